@@ -1,0 +1,60 @@
+#pragma once
+// The generic catalogue page: mode selector, size list (or two lists), quantity, result,
+// captions swapped by the mode, clear and calculate buttons, status text. Its behaviour is
+// driven by the page's declaration; a page with behaviour of its own overrides a role.
+
+#include "pages/common/ControlBuilder.h"
+#include "pages/common/PageDecl.h"
+#include "platform/Controls.h"
+
+namespace tyz {
+
+class CalculationPage : public Page {
+    Q_OBJECT
+public:
+    // The declaration must outlive the page (page declarations are static).
+    CalculationPage(const PageDecl& decl, QWidget* parent);
+
+    const PageDecl& decl() const { return m_decl; }
+
+    // The handler roles, bound to the declared controls' events.
+    virtual void SwitchMode();
+    virtual void ClearPage();
+    virtual void CalculatePage();
+    virtual void ShowStatusText();
+    virtual void FillSecondList();
+
+    // Finds a control of the page by its layout name.
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        return qobject_cast<T*>(m_controls.value(QString::fromUtf8(name)));
+    }
+
+protected:
+    int modeIndex() const;
+    void writeCaptions();
+    void writeResult(const QString& text);
+    void writeNoSelection(const char* text);
+    Extended quantity() const;
+    QString format(Extended value) const;
+
+    // The rows of the single list as it stands now (pages with several series override).
+    virtual SizeTable currentTable() const { return m_decl.table; }
+    // The result for a quantity, a size row and a mode.
+    virtual Extended compute(Extended quantity, const SizeRow& row, int mode) const;
+    // The two-level page's answer when the first list stands at its placeholder.
+    virtual void firstPlaceholderChosen(int /*mode*/) {}
+
+    void runSingleListBlock(int mode);
+    void runTwoLevelBlock(int mode);
+    void fillItems(ComboBox* list, const char* placeholder, SizeTable rows);
+
+private:
+    void bindHandlers();
+
+    const PageDecl& m_decl;
+    ControlMap m_controls;
+};
+
+}  // namespace tyz

@@ -1,0 +1,9 @@
+#include "pages/common/PageCatalog.h"
+
+#include "pages/common/CalculationPage.h"
+
+namespace tyz {
+
+Page* createDeclaredPage(const PageDecl& decl, QWidget* parent) { return new CalculationPage(decl, parent); }
+
+}  // namespace tyz

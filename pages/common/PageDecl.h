@@ -1,0 +1,93 @@
+#pragma once
+// A page as data: its controls with names, places and texts, the roles those controls
+// play in a calculation, and its size table. CalculationPage brings such a declaration to
+// life; a page with behaviour of its own adds only that, as a subclass.
+
+#include <array>
+#include <vector>
+
+#include "pages/common/SizeTable.h"
+
+namespace tyz {
+
+enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox };
+
+struct ControlDecl {
+    ControlKind kind;
+    const char* name;
+    int left = 0;
+    int top = 0;
+    int width = 0;   // 0: the kind's natural width (labels size themselves to their text)
+    int height = 0;  // 0: the kind's standard height
+    const char* text = "";          // caption, or an edit's or list's start text
+    const char* parent = nullptr;   // a group box declared earlier; nullptr: the page
+    std::vector<const char*> items = {};  // radio items; a list's items when not from the table
+    bool readOnly = false;
+    bool visible = true;
+    const char* hint = nullptr;     // the long hint shown in the status line
+};
+
+// The four caption labels of a page, in this order.
+enum CaptionRole { InputCaption, InputUnit, ResultCaption, ResultUnit };
+using CaptionTexts = std::array<const char*, 4>;
+
+enum class SwitchOrder { CaptionsThenClear, ClearThenCaptions };
+
+// One step of a page's clear, in the page's own order.
+enum class ClearAction { WriteText, SelectFirstItem };
+struct ClearStep {
+    ClearAction action;
+    const char* control;
+    const char* text = "";
+};
+
+// What a first list's change does to the second list before refilling it.
+enum class FillTrigger { OnChange, OnClick };
+enum class FillPrelude { None, SelectFirstItem, WritePlaceholder, PressClear };
+
+struct PageDecl {
+    const char* name;        // abcPageN
+    const char* statusText;  // "Текущий расчет: ..."
+    std::vector<ControlDecl> controls;  // in tab order
+
+    // Roles (control names).
+    const char* modeSelector = nullptr;
+    const char* sizeList = nullptr;     // the (first) size list
+    const char* secondList = nullptr;   // two-level pages
+    const char* quantityInput = nullptr;
+    const char* resultField = nullptr;
+    const char* clearButton = nullptr;
+    const char* calculateButton = nullptr;
+    std::array<const char*, 4> captionLabels = {};     // by CaptionRole; nullptr where absent
+    std::array<CaptionTexts, 2> captions = {};         // by mode
+    SwitchOrder switchOrder = SwitchOrder::CaptionsThenClear;
+    std::vector<ClearStep> clear;
+
+    // Single-list pages.
+    SizeTable table = {};
+    const char* placeholderItem = "Не выбрано";  // item 0 of the size list
+    const char* noSelectionText = "Нет выбора";
+    bool otherIndexWritesNoSelection = true;      // index -1 or beyond the table
+
+    // Two-level pages.
+    TwoLevelTable groups = {};
+    FillTrigger fillTrigger = FillTrigger::OnChange;
+    FillPrelude fillPrelude = FillPrelude::SelectFirstItem;
+    const char* secondPlaceholder = "Нет выбора";     // item 0 of a filled second list
+    const char* secondNoSelectionText = "Нет выбора"; // written for second index 0
+    bool secondOtherWritesNoSelection = false;        // second index -1 or beyond the row
+    bool fillOnFirstPlaceholder = false;  // first index 0 leaves only the placeholder item
+    bool fillEmptiesResult = false;
+
+    int precision = 15;
+};
+
+}  // namespace tyz
+
+namespace tyz {
+
+// The caption sets of length pages, by mode.
+inline constexpr CaptionTexts kMassByLength = {"Длина:", "метры", "Масса:", "килограммы"};
+inline constexpr CaptionTexts kLengthByMass = {"Масса:", "килограммы", "Длина:", "метры"};
+
+}  // namespace tyz

@@ -1,0 +1,27 @@
+#pragma once
+// Size tables: each row holds the list text of a size and its two coefficients, in list
+// order, so that a list can never drift from its coefficients.
+
+#include <span>
+
+#include "pages/common/NumberText.h"
+
+namespace tyz {
+
+struct SizeRow {
+    const char* text;
+    Extended perUnit;      // mode 0: kilograms per metre, square metre or piece
+    Extended perKilogram;  // mode 1: metres, square metres or pieces per kilogram
+};
+
+using SizeTable = std::span<const SizeRow>;
+
+// One item of a first list with the rows its choice puts into the second list.
+struct SizeGroup {
+    const char* text;
+    SizeTable rows;
+};
+
+using TwoLevelTable = std::span<const SizeGroup>;
+
+}  // namespace tyz

@@ -1,0 +1,13 @@
+#include "pages/shapes/ShapesPages.h"
+
+namespace tyz {
+
+std::span<const PageEntry> shapesPagesI()
+{
+    static const PageEntry entries[] = {
+        {"abcPage4", &declaredPage<hotRolledIBeamPage>},
+    };
+    return entries;
+}
+
+}  // namespace tyz

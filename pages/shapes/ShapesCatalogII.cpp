@@ -1,0 +1,13 @@
+#include "pages/shapes/ShapesPages.h"
+
+namespace tyz {
+
+std::span<const PageEntry> shapesPagesII()
+{
+    static const PageEntry entries[] = {
+        {"abcPage23", &declaredPage<bentEqualAnglePage>},
+    };
+    return entries;
+}
+
+}  // namespace tyz

@@ -1,0 +1,267 @@
+#include "platform/Controls.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+namespace tyz {
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        dispatch(onClick);
+}
+
+// ---------------------------------------------------------------- Edit
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
+
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (onEnter)
+        dispatch(onEnter);
+}
+
+// ---------------------------------------------------------------- Button
+
+Button::Button(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            dispatch(onClick);
+    });
+}
+
+void Button::clickControl()
+{
+    if (onClick)
+        onClick();
+}
+
+// ---------------------------------------------------------------- CheckBox, GroupBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+// ---------------------------------------------------------------- RadioGroup
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        const int index = int(m_buttons.size());
+        button->setObjectName(objectName() + QStringLiteral("_item") + QString::number(index));
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked && !m_settingFromCode && onClick)
+                dispatch(onClick);
+        });
+        m_buttons.append(button);
+    }
+    arrangeItems();
+}
+
+int RadioGroup::itemIndex() const
+{
+    for (int i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    m_settingFromCode = true;
+    if (index >= 0 && index < m_buttons.size()) {
+        m_buttons[index]->setChecked(true);
+    } else {
+        for (QRadioButton* b : m_buttons) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+    }
+    m_settingFromCode = false;
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrangeItems();
+}
+
+void RadioGroup::arrangeItems()
+{
+    // One column; the items share the height below the caption evenly.
+    const int n = int(m_buttons.size());
+    if (n == 0)
+        return;
+    const int textHeight = fontMetrics().height();
+    const int free = height() - textHeight - 5;
+    const int itemHeight = free / n;
+    const int topMargin = textHeight + 1 + (free % n) / 2;
+    for (int i = 0; i < n; ++i)
+        m_buttons[i]->setGeometry(8, topMargin + i * itemHeight, width() - 10, itemHeight);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    // Qt would match typed text against the items on Enter or focus loss and select one;
+    // typed text must leave the list without a selection, so cut those connections.
+    QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+    QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    connect(this, qOverload<int>(&QComboBox::activated), this, &ComboBox::userPicked);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userTyped);
+}
+
+QString ComboBox::text() const { return lineEdit()->text(); }
+
+QStringList ComboBox::items() const
+{
+    QStringList result;
+    for (int i = 0; i < count(); ++i)
+        result << itemText(i);
+    return result;
+}
+
+void ComboBox::showSelection(int index)
+{
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+    setEditText(itemText(index));
+    m_selected = index;
+}
+
+void ComboBox::showTextOnly(const QString& text)
+{
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(-1);
+    setEditText(text);
+    m_selected = -1;
+}
+
+void ComboBox::writeText(const QString& text)
+{
+    if (m_pickDepth > 0)
+        return;  // a pick from this list is being handled: the pick stands
+    if (text == this->text())
+        return;
+    showTextOnly(text);
+}
+
+void ComboBox::writeSelectedIndex(int index)
+{
+    if (index == m_selected)
+        return;
+    if (index >= 0 && index < count())
+        showSelection(index);
+    else
+        showTextOnly(QString());
+}
+
+void ComboBox::clearItems()
+{
+    const QString shown = text();
+    {
+        const QSignalBlocker blocker(this);
+        QComboBox::clear();
+    }
+    showTextOnly(shown);
+}
+
+void ComboBox::addListItem(const QString& text)
+{
+    const QString shown = this->text();
+    const int selected = m_selected;
+    {
+        const QSignalBlocker blocker(this);
+        QComboBox::addItem(text);
+    }
+    // Qt selects the first item added to an empty list; the list's own selection holds.
+    if (selected >= 0)
+        showSelection(selected);
+    else
+        showTextOnly(shown);
+}
+
+void ComboBox::userPicked(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (index == m_selected && text() == itemText(index))
+        return;  // the item already chosen: nothing changes
+    m_selected = index;
+    setEditText(itemText(index));
+    ++m_pickDepth;
+    dispatch([this] {
+        if (onClick)
+            onClick();
+        if (onChange)
+            onChange();
+    });
+    --m_pickDepth;
+    if (index < count())
+        showSelection(index);
+}
+
+void ComboBox::userTyped(const QString& text)
+{
+    if (m_selected != -1 || currentIndex() != -1) {
+        const int cursor = lineEdit()->cursorPosition();
+        showTextOnly(text);
+        lineEdit()->setCursorPosition(cursor);
+    }
+    m_selected = -1;
+    if (onChange)
+        dispatch(onChange);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // The wheel never changes a closed list's item.
+    event->ignore();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    QComboBox::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- Page
+
+Page::Page(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+}
+
+void Page::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (childAt(event->position().toPoint()) == nullptr && onMouseMove)
+        dispatch(onMouseMove);
+}
+
+}  // namespace tyz

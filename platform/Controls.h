@@ -1,0 +1,138 @@
+#pragma once
+// The controls of the program's windows: thin subclasses of the standard Qt widgets that
+// behave as the program's pages expect (list selection rules, click semantics, events
+// raised only by real user input). Each carries its layout name as its objectName, and
+// each event handler is a plain function run through the dispatcher.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/Dispatcher.h"
+
+namespace tyz {
+
+// A label. Its caption is its text.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    Handler onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A single-line edit.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget* parent = nullptr);
+    Handler onEnter;  // the field receives the focus
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A push button. onClick runs when the user clicks it; clickControl() runs it at once,
+// also while the button is disabled, and lets exceptions pass to the caller.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+    Handler onClick;
+    void clickControl();
+};
+
+// A check box.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+};
+
+// A group box; its children are placed in its own coordinates.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GroupBox(QWidget* parent = nullptr);
+};
+
+// A radio group: a group box with its items as radio buttons, spread over its height.
+// onClick runs when the user chooses the item that is not chosen; choosing the chosen
+// item, or setting the index from code, raises nothing.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+    void setItems(const QStringList& items);
+    int count() const { return int(m_buttons.size()); }
+    QRadioButton* item(int index) const { return m_buttons.value(index); }
+    int itemIndex() const;
+    void setItemIndex(int index);
+    Handler onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrangeItems();
+    QList<QRadioButton*> m_buttons;
+    bool m_settingFromCode = false;
+};
+
+// An editable drop-down list with the selection rules of the program's size lists:
+// - a pick from the drop-down or an arrow key selects, shows the text, raises click then change;
+// - typed text raises change only and leaves no selection;
+// - writes from code raise nothing; writing a text different from the shown one drops the
+//   selection, except while the handlers of a pick from this very list run: the pick stands.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    QString text() const;
+    void writeText(const QString& text);
+    int selectedIndex() const { return m_selected; }
+    void writeSelectedIndex(int index);
+    void clearItems();
+    void addListItem(const QString& text);
+    QStringList items() const;
+
+    Handler onClick;
+    Handler onChange;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void userPicked(int index);
+    void userTyped(const QString& text);
+    void showSelection(int index);
+    void showTextOnly(const QString& text);
+
+    int m_selected = -1;
+    int m_pickDepth = 0;
+};
+
+// A page of the page frame. onMouseMove runs for mouse moves over the page's own surface,
+// not over its controls.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(QWidget* parent = nullptr);
+    Handler onMouseMove;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace tyz

@@ -1,0 +1,74 @@
+#include "platform/MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tyz {
+
+namespace {
+BoxHook& hookSlot()
+{
+    static BoxHook hook;
+    return hook;
+}
+
+QMessageBox::Icon toQtIcon(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+BoxHook setBoxHook(BoxHook hook)
+{
+    BoxHook previous = std::move(hookSlot());
+    hookSlot() = std::move(hook);
+    return previous;
+}
+
+int showBox(const BoxRequest& request)
+{
+    if (hookSlot())
+        return hookSlot()(request);
+
+    QMessageBox box(request.owner);
+    box.setTextFormat(Qt::PlainText);  // messages may carry user input: never rich text
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setIcon(toQtIcon(request.icon));
+    if (request.topMost)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setWindowModality(Qt::ApplicationModal);
+
+    QList<QPair<QAbstractButton*, int>> map;
+    for (const BoxButton& b : request.buttons) {
+        QPushButton* button = box.addButton(b.text, QMessageBox::ActionRole);
+        map.append({button, b.answer});
+        if (b.answer == request.defaultAnswer)
+            box.setDefaultButton(button);
+        if (b.answer == request.escapeAnswer)
+            box.setEscapeButton(button);
+    }
+    if (request.escapeAnswer == AnswerNone) {
+        // Escape presses nothing; QMessageBox would otherwise pick a button itself.
+        box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    }
+
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& [button, answer] : map)
+        if (button == clicked)
+            return answer;
+    return request.closeAnswer;
+}
+
+}  // namespace tyz

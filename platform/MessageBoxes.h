@@ -1,0 +1,55 @@
+#pragma once
+// One seam for every message box the program shows. Tests install a hook that sees the
+// request and answers it, so no modal loop runs; without a hook the real box appears.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tyz {
+
+enum class BoxIcon { None, Information, Warning, Error, Question };
+
+// Answers, numbered as the program's callers expect them.
+enum BoxAnswer : int {
+    AnswerNone = 0,
+    AnswerOk = 1,
+    AnswerCancel = 2,
+    AnswerAbort = 3,
+    AnswerRetry = 4,
+    AnswerIgnore = 5,
+    AnswerYes = 6,
+    AnswerNo = 7,
+    AnswerAll = 8,
+    AnswerNoToAll = 9,
+    AnswerYesToAll = 10,
+};
+
+struct BoxButton {
+    QString text;
+    int answer;
+};
+
+struct BoxRequest {
+    QString title;
+    QString text;
+    BoxIcon icon = BoxIcon::None;
+    QList<BoxButton> buttons;
+    int defaultAnswer = AnswerOk;   // the button that Enter presses
+    int escapeAnswer = AnswerNone;  // the button that Escape presses; AnswerNone: Escape does nothing
+    int closeAnswer = AnswerCancel; // what closing the box by its close box answers
+    QWidget* owner = nullptr;
+    bool topMost = false;
+};
+
+using BoxHook = std::function<int(const BoxRequest&)>;
+
+// Installs a hook (an empty one restores the real boxes); returns the previous hook.
+BoxHook setBoxHook(BoxHook hook);
+
+// Shows the box (or asks the hook) and returns the answer.
+int showBox(const BoxRequest& request);
+
+}  // namespace tyz

@@ -1,0 +1,42 @@
+#pragma once
+// A status bar of fixed panels, each a text with its own width and alignment.
+
+#include <QFrame>
+#include <QList>
+
+class QLabel;
+
+namespace tyz {
+
+class StatusPanel;
+
+class StatusBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget* parent = nullptr);
+    // Appends a panel of the given width and alignment.
+    StatusPanel* addPanel(int width, Qt::Alignment alignment);
+    StatusPanel* panel(int index) const { return m_panels.value(index); }
+    int panelCount() const { return int(m_panels.size()); }
+
+private:
+    QList<StatusPanel*> m_panels;
+};
+
+class StatusPanel : public QFrame {
+    Q_OBJECT
+public:
+    StatusPanel(QWidget* parent, Qt::Alignment alignment);
+    QString text() const;
+    // Stores and repaints the text only when it differs from the panel's text.
+    void writeText(const QString& text);
+
+private:
+    QLabel* m_label;
+};
+
+// The panel with the given index of the status bar of the widget's window (nullptr if none).
+StatusPanel* StatusPanelByIndex(const QWidget* anyWidgetOfWindow, int index);
+void WriteStatusPanelText(StatusPanel* panel, const QString& text);
+
+}  // namespace tyz

@@ -1,0 +1,147 @@
+#include "shell/StatusLine.h"
+
+#include "platform/StatusBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace tyz {
+
+QString FormatClockTime(const QTime& time, const QLocale& locale)
+{
+    const QString pattern = locale.timeFormat(QLocale::LongFormat);
+    const qsizetype hourAt = [&] {
+        for (qsizetype i = 0; i < pattern.size(); ++i)
+            if (pattern[i] == u'h' || pattern[i] == u'H')
+                return i;
+        return qsizetype(-1);
+    }();
+    const qsizetype markAt = [&] {
+        for (qsizetype i = 0; i < pattern.size(); ++i)
+            if (pattern[i] == u'a' || pattern[i] == u'A')
+                return i;
+        return qsizetype(-1);
+    }();
+    const bool twelveHour = markAt >= 0;
+    const bool leadingZero = pattern.contains(QStringLiteral("hh")) || pattern.contains(QStringLiteral("HH"));
+    QChar separator = u':';
+    if (hourAt >= 0) {
+        qsizetype i = hourAt;
+        while (i < pattern.size() && (pattern[i] == u'h' || pattern[i] == u'H'))
+            ++i;
+        if (i < pattern.size() && !pattern[i].isLetter() && pattern[i] != u' ')
+            separator = pattern[i];
+    }
+
+    int hours = time.hour();
+    if (twelveHour) {
+        hours %= 12;
+        if (hours == 0)
+            hours = 12;
+    }
+    QString text = leadingZero ? QStringLiteral("%1").arg(hours, 2, 10, QChar(u'0')) : QString::number(hours);
+    text += separator + QStringLiteral("%1").arg(time.minute(), 2, 10, QChar(u'0'));
+    text += separator + QStringLiteral("%1").arg(time.second(), 2, 10, QChar(u'0'));
+    if (twelveHour) {
+        const QString mark = time.hour() < 12 ? locale.amText() : locale.pmText();
+        text = (markAt < hourAt) ? mark + u' ' + text : text + u' ' + mark;
+    }
+    return text;
+}
+
+StatusHints::StatusHints(QWidget* window, StatusPanel* panel) : QObject(window), m_window(window), m_panel(panel)
+{
+    qApp->installEventFilter(this);
+}
+
+StatusHints::~StatusHints() { qApp->removeEventFilter(this); }
+
+void StatusHints::trackMenu(QMenu* menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this] { m_menuOpen = true; });
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) { applyHint(action->statusTip()); });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        m_menuOpen = false;
+        applyHint(QString());
+    });
+}
+
+QString StatusHints::hintOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (!w->statusTip().isEmpty())
+            return w->statusTip();
+        if (w->isWindow())
+            break;
+    }
+    return QString();
+}
+
+void StatusHints::applyHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    const QString longPart = bar >= 0 ? hint.mid(bar + 1) : hint;
+    if (longPart == m_hint)
+        return;
+    m_hint = longPart;
+    WriteStatusPanelText(m_panel, m_hint);
+}
+
+bool StatusHints::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == m_window) {
+            m_lastGlobal = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            m_mouseInside = true;
+            scheduleIdleCheck();
+        }
+        break;
+    }
+    case QEvent::Leave:
+        if (watched == m_window) {
+            m_mouseInside = false;
+            scheduleIdleCheck();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void StatusHints::scheduleIdleCheck()
+{
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    // A zero timer fires once the pending input has been handled: the program is idle.
+    QTimer::singleShot(0, this, [this] {
+        m_checkPending = false;
+        idleCheck();
+    });
+}
+
+void StatusHints::idleCheck()
+{
+    if (m_menuOpen)
+        return;
+    QWidget* under = nullptr;
+    if (m_mouseInside) {
+        const QPoint local = m_window->mapFromGlobal(m_lastGlobal);
+        under = m_window->childAt(local);
+        if (!under && m_window->rect().contains(local))
+            under = m_window;
+    }
+    applyHint(under ? hintOf(under) : QString());
+}
+
+}  // namespace tyz
