@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 namespace testing_support {
@@ -79,7 +80,9 @@ void setEditText(QWidget* edit, const QString& text)
 
 void chooseRadioItem(tyz::RadioGroup* group, int index)
 {
-    clickWidget(group->item(index));
+    QRadioButton* item = group->item(index);
+    // Click on the indicator: a radio button reacts to its indicator and caption only.
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(6, item->height() / 2));
 }
 
 std::unique_ptr<TForm5> makeMainWindow()
@@ -88,6 +91,92 @@ std::unique_ptr<TForm5> makeMainWindow()
     form->show();
     form->activateWindow();
     return form;
+}
+
+}  // namespace testing_support
+
+#include "platform/ControlOps.h"
+#include "platform/StatusBar.h"
+#include "shell/AnimationFrame.h"
+
+namespace testing_support {
+
+PageDriver::PageDriver(TForm5* form, const char* pageName) : m_form(form)
+{
+    m_page = form->findChild<QWidget*>(QString::fromUtf8(pageName));
+    if (!m_page)
+        throw std::runtime_error(std::string("no page ") + pageName);
+    form->ShowPage(m_page);
+    QTest::qWaitFor([this] { return m_form->pageFrame()->activePage() == m_page && m_page->isVisible(); }, 2000);
+    m_page->setGeometry(m_form->pageFrame()->rect());
+}
+
+QWidget* PageDriver::control(const char* name) const
+{
+    QWidget* w = m_page->findChild<QWidget*>(QString::fromUtf8(name));
+    if (!w)
+        throw std::runtime_error(std::string("no control ") + name);
+    return w;
+}
+
+void PageDriver::pick(const char* list, int index)
+{
+    auto* combo = qobject_cast<tyz::ComboBox*>(control(list));
+    pickItem(combo, index);
+}
+
+void PageDriver::pickText(const char* list, const char* itemText)
+{
+    auto* combo = qobject_cast<tyz::ComboBox*>(control(list));
+    const int index = combo->items().indexOf(QString::fromUtf8(itemText));
+    if (index < 0)
+        throw std::runtime_error(std::string("no item ") + itemText + " in " + list);
+    pickItem(combo, index);
+}
+
+void PageDriver::type(const char* field, const QString& text) { setEditText(control(field), text); }
+
+void PageDriver::mode(const char* group, int index)
+{
+    chooseRadioItem(qobject_cast<tyz::RadioGroup*>(control(group)), index);
+}
+
+void PageDriver::press(const char* button)
+{
+    m_form->activateWindow();
+    clickWidget(control(button));
+}
+
+void PageDriver::moveMouseOverPage()
+{
+    // Find a free spot of the page surface.
+    for (int y = 2; y < m_page->height(); y += 7)
+        for (int x = 2; x < m_page->width(); x += 7)
+            if (!m_page->childAt(x, y)) {
+                QTest::mouseMove(m_page, QPoint(x, y));
+                QMouseEvent move(QEvent::MouseMove, QPointF(x, y), m_page->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(m_page, &move);
+                return;
+            }
+}
+
+QString PageDriver::text(const char* name) const { return tyz::ReadControlText(control(name)); }
+
+int PageDriver::selected(const char* list) const
+{
+    return qobject_cast<tyz::ComboBox*>(control(list))->selectedIndex();
+}
+
+QStringList PageDriver::items(const char* list) const
+{
+    return qobject_cast<tyz::ComboBox*>(control(list))->items();
+}
+
+QString PageDriver::status() const
+{
+    auto* panel = tyz::StatusPanelByIndex(m_form, 0);
+    return panel ? panel->text() : QString();
 }
 
 }  // namespace testing_support

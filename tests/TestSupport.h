@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <ostream>
 #include <memory>
 
 #include "platform/MessageBoxes.h"
@@ -52,5 +54,39 @@ void setEditText(QWidget* edit, const QString& text);    // select all, then typ
 
 // The main window, shown, with a page made current.
 std::unique_ptr<TForm5> makeMainWindow();
+
+}  // namespace testing_support
+
+// Readable failure messages for Qt strings.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral("|")).toStdString() << '}'; }
+QT_END_NAMESPACE
+
+namespace testing_support {
+
+// Drives one page of the main window through real user input, by control names.
+class PageDriver {
+public:
+    PageDriver(TForm5* form, const char* pageName);  // shows the page
+    QWidget* page() const { return m_page; }
+    QWidget* control(const char* name) const;
+
+    void pick(const char* list, int index);          // drop-down pick
+    void pickText(const char* list, const char* itemText);  // drop-down pick of the item with this text
+    void type(const char* field, const QString& text);  // replaces the field's text by typing
+    void mode(const char* group, int index);         // clicks a radio item
+    void press(const char* button);                  // mouse click
+    void moveMouseOverPage();                        // a move over the page's free surface
+
+    QString text(const char* name) const;            // ReadControlText
+    int selected(const char* list) const;            // ReadSelectedIndex
+    QStringList items(const char* list) const;
+    QString status() const;                          // status panel 0
+
+private:
+    TForm5* m_form;
+    QWidget* m_page;
+};
 
 }  // namespace testing_support

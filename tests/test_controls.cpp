@@ -1,0 +1,236 @@
+// The controls' reactions to real user input and to writes from code.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "pages/common/Boxes.h"
+#include "platform/ControlOps.h"
+#include "platform/Controls.h"
+#include "platform/Exceptions.h"
+
+using namespace tyz;
+using namespace testing_support;
+
+namespace {
+
+// A bare window with a list, a radio group and a button, each recording its events.
+struct Fixture : ::testing::Test {
+    QWidget window;
+    ComboBox* list = new ComboBox(&window);
+    RadioGroup* group = new RadioGroup(&window);
+    Button* button = new Button(&window);
+    QStringList events;
+
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        list->setGeometry(10, 10, 120, 21);
+        for (const char* item : {"Не выбрано", "10", "12", "14"})
+            list->addListItem(QString::fromUtf8(item));
+        list->writeText(QStringLiteral("Нет выбора"));
+        list->onClick = [this] { events << QStringLiteral("click:%1").arg(list->selectedIndex()); };
+        list->onChange = [this] { events << QStringLiteral("change:%1").arg(list->selectedIndex()); };
+        group->setGeometry(10, 50, 300, 105);
+        group->setItems({QStringLiteral("Массу по длине"), QStringLiteral("Длину по массе")});
+        group->setItemIndex(0);
+        group->onClick = [this] { events << QStringLiteral("mode:%1").arg(group->itemIndex()); };
+        button->setGeometry(10, 200, 75, 25);
+        button->setText(QStringLiteral("&Расчет"));
+        button->onClick = [this] { events << QStringLiteral("button"); };
+        window.show();
+        window.activateWindow();
+        QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+TEST_F(Fixture, APickFromTheDropDownRaisesClickThenChange)
+{
+    pickItem(list, 2);
+    EXPECT_EQ(events, QStringList({"click:2", "change:2"}));
+    EXPECT_EQ(list->selectedIndex(), 2);
+    EXPECT_EQ(list->text(), QStringLiteral("12"));
+}
+
+TEST_F(Fixture, ArrowKeysOnTheClosedListPickToo)
+{
+    pickItem(list, 1);
+    events.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(events, QStringList({"click:2", "change:2"}));
+    EXPECT_EQ(list->text(), QStringLiteral("12"));
+}
+
+TEST_F(Fixture, TypedTextRaisesChangeOnlyAndLeavesNoSelection)
+{
+    pickItem(list, 1);
+    events.clear();
+    setEditText(list, QStringLiteral("12"));
+    ASSERT_FALSE(events.isEmpty());
+    for (const QString& e : events)
+        EXPECT_EQ(e, QStringLiteral("change:-1"));
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->text(), QStringLiteral("12"));
+    // Enter and the loss of focus do not select the item that matches the text.
+    QTest::keyClick(list, Qt::Key_Return);
+    button->setFocus();
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->text(), QStringLiteral("12"));
+}
+
+TEST_F(Fixture, TypingNeverCompletes)
+{
+    setEditText(list, QStringLiteral("1"));
+    EXPECT_EQ(list->text(), QStringLiteral("1"));
+}
+
+TEST_F(Fixture, TheWheelDoesNotChangeTheItem)
+{
+    pickItem(list, 1);
+    events.clear();
+    QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(Fixture, WritesFromCodeFollowTheListRules)
+{
+    pickItem(list, 2);
+    events.clear();
+    // The same text keeps the selection.
+    WriteControlText(list, QStringLiteral("12"));
+    EXPECT_EQ(list->selectedIndex(), 2);
+    // Another text drops it, even when it equals an item's text.
+    WriteControlText(list, QStringLiteral("14"));
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->text(), QStringLiteral("14"));
+    // Selecting by index shows the item's text.
+    WriteSelectedIndex(list, 0);
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_EQ(list->text(), QStringLiteral("Не выбрано"));
+    // Past the last item: nothing selected, empty text.
+    WriteSelectedIndex(list, 9);
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->text(), QString());
+    // Removing the items keeps the text; adding selects nothing.
+    WriteControlText(list, QStringLiteral("Нет выбора"));
+    ClearListItems(list);
+    EXPECT_EQ(list->text(), QStringLiteral("Нет выбора"));
+    EXPECT_EQ(list->selectedIndex(), -1);
+    AddListItem(list, QStringLiteral("Нет выбора"));
+    AddListItem(list, QStringLiteral("3"));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->text(), QStringLiteral("Нет выбора"));
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(Fixture, APickSurvivesAWriteIntoTheSameListDuringItsHandlers)
+{
+    int seenDuringChange = -2;
+    list->onChange = [this, &seenDuringChange] {
+        WriteControlText(list, QStringLiteral("Не выбрано"));
+        seenDuringChange = list->selectedIndex();
+    };
+    pickItem(list, 3);
+    EXPECT_EQ(seenDuringChange, 3);
+    EXPECT_EQ(list->selectedIndex(), 3);
+    EXPECT_EQ(list->text(), QStringLiteral("14"));
+    // Outside a pick the same write drops the selection.
+    WriteControlText(list, QStringLiteral("Не выбрано"));
+    EXPECT_EQ(list->selectedIndex(), -1);
+}
+
+TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
+{
+    chooseRadioItem(group, 0);
+    EXPECT_TRUE(events.isEmpty());
+    chooseRadioItem(group, 1);
+    EXPECT_EQ(events, QStringList({"mode:1"}));
+    group->setItemIndex(0);  // from code: no event
+    EXPECT_EQ(events, QStringList({"mode:1"}));
+}
+
+TEST_F(Fixture, ClickControlRunsTheHandlerEvenWhenDisabled)
+{
+    clickWidget(button);
+    EXPECT_EQ(events, QStringList({"button"}));
+    button->setEnabled(false);
+    clickWidget(button);
+    EXPECT_EQ(events, QStringList({"button"}));
+    ClickControl(button);
+    EXPECT_EQ(events, QStringList({"button", "button"}));
+}
+
+TEST_F(Fixture, AnEscapingExceptionReachesTheErrorBoxAndNeverTheEventLoop)
+{
+    BoxRecorder boxes;
+    setErrorReporter([](const QString& message) { ErrorBox(message); });
+    button->onClick = [] { throw EConvertError(QStringLiteral("'abc' is not a valid floating point value")); };
+    clickWidget(button);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+    EXPECT_EQ(boxes.boxes[0].title, ApplicationTitle());
+    EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Error);
+    ASSERT_EQ(boxes.boxes[0].buttons.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].buttons[0].text, QStringLiteral("OK"));
+
+    button->onClick = [] { SilentAbort(); };
+    clickWidget(button);
+    EXPECT_EQ(boxes.count(), 1);
+
+    button->onClick = [] { throw std::runtime_error("boom"); };
+    clickWidget(button);
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("boom."));
+}
+
+TEST(MessageBoxes, TheSeamSeesTheWarningAndTheDialog)
+{
+    BoxRecorder boxes;
+    NoDataMessage();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Нет данных для расчета."));
+    EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Warning);
+    EXPECT_TRUE(boxes.boxes[0].topMost);
+    EXPECT_FALSE(boxes.boxes[0].title.isEmpty());
+
+    boxes.answer = AnswerYes;
+    EXPECT_EQ(MessageDialog(QStringLiteral("<b>x</b>"), DialogType::Error, ButtonYes), AnswerYes);
+    const BoxRequest& dialog = boxes.boxes[1];
+    EXPECT_EQ(dialog.title, QStringLiteral("Error"));
+    EXPECT_EQ(dialog.icon, BoxIcon::Error);
+    EXPECT_EQ(dialog.text, QStringLiteral("<b>x</b>"));
+    ASSERT_EQ(dialog.buttons.size(), 1);
+    EXPECT_EQ(dialog.buttons[0].text, QStringLiteral("&Yes"));
+    EXPECT_EQ(dialog.defaultAnswer, AnswerYes);
+    EXPECT_EQ(dialog.escapeAnswer, AnswerNone);
+    EXPECT_EQ(dialog.closeAnswer, AnswerCancel);
+}
+
+TEST(MessageBoxes, TheRealBoxShowsPlainTextAndAnswers)
+{
+    // No hook: the real modal box appears; a timer answers it.
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                EXPECT_EQ(box->text(), QStringLiteral("<i>1</i>."));
+                if (!box->buttons().isEmpty())
+                    box->buttons().first()->click();
+            }
+    });
+    ErrorBox(QStringLiteral("<i>1</i>"));
+}
+
+}  // namespace
