@@ -127,7 +127,7 @@ void TForm5::buildFrame()
 void TForm5::buildPages()
 {
     QHash<QString, PageFactory> factories;
-    for (const auto& catalog : {shapesPagesI(), shapesPagesII()})
+    for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages()})
         for (const PageEntry& entry : catalog)
             factories.insert(QString::fromLatin1(entry.name), entry.create);
 

@@ -8,6 +8,9 @@
 
 namespace tyz {
 
+// Marks a coefficient the table does not hold.
+inline constexpr Extended kNoValue = __builtin_nanl("");
+
 struct SizeRow {
     const char* text;
     Extended perUnit;      // mode 0: kilograms per metre, square metre or piece

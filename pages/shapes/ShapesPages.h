@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue pages of steel shapes and hardware.
+// The catalogue pages of steel shapes and hardware, by family.
 
 #include <span>
 
@@ -8,10 +8,10 @@
 
 namespace tyz {
 
-// Beams, channels, rebar and balls.
-std::span<const PageEntry> shapesPagesI();
-// Angles, rails, plate, nuts, tinplate and nails.
-std::span<const PageEntry> shapesPagesII();
+std::span<const PageEntry> beamPages();              // I-beams of every series
+std::span<const PageEntry> channelRebarBallPages();  // channels, reinforcing bar, steel balls
+std::span<const PageEntry> angleRailPages();         // angles and rails
+std::span<const PageEntry> sheetHardwarePages();     // checker plate, tinplate, nuts, nails
 
 const PageDecl& hotRolledIBeamPage();
 const PageDecl& bentEqualAnglePage();

@@ -2,7 +2,7 @@
 
 namespace tyz {
 
-std::span<const PageEntry> shapesPagesII()
+std::span<const PageEntry> angleRailPages()
 {
     static const PageEntry entries[] = {
         {"abcPage23", &declaredPage<bentEqualAnglePage>},

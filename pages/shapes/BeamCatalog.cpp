@@ -2,7 +2,7 @@
 
 namespace tyz {
 
-std::span<const PageEntry> shapesPagesI()
+std::span<const PageEntry> beamPages()
 {
     static const PageEntry entries[] = {
         {"abcPage4", &declaredPage<hotRolledIBeamPage>},
