@@ -1,3 +1,4 @@
+#include "pages/shapes/BeamPages.h"
 #include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
@@ -6,6 +7,10 @@ std::span<const PageEntry> beamPages()
 {
     static const PageEntry entries[] = {
         {"abcPage4", &declaredPage<hotRolledIBeamPage>},
+        {"abcPage5", &declaredPage<parallelFlangeIBeamPage>},
+        {"abcPage1", &declaredPage<additionalSeriesIBeamPage>},
+        {"abcPage2", &declaredPage<specialIBeamPage>},
+        {"abcPage3", &createSeriesIBeamPage},
     };
     return entries;
 }
