@@ -1,3 +1,4 @@
+#include "pages/shapes/AngleRailPages.h"
 #include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
@@ -5,6 +6,7 @@ namespace tyz {
 std::span<const PageEntry> angleRailPages()
 {
     static const PageEntry entries[] = {
+        {"abcPage18", &createEqualAnglePage},
         {"abcPage23", &declaredPage<bentEqualAnglePage>},
     };
     return entries;
