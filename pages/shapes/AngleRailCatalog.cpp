@@ -7,6 +7,7 @@ std::span<const PageEntry> angleRailPages()
 {
     static const PageEntry entries[] = {
         {"abcPage18", &createEqualAnglePage},
+        {"abcPage22", &declaredPage<unequalAnglePage>},
         {"abcPage23", &declaredPage<bentEqualAnglePage>},
     };
     return entries;

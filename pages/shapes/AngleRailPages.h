@@ -12,4 +12,6 @@ class Page;
 const PageDecl& equalAnglePage();
 Page* createEqualAnglePage(QWidget* parent);
 
+const PageDecl& unequalAnglePage();
+
 }  // namespace tyz
