@@ -9,6 +9,8 @@ std::span<const PageEntry> angleRailPages()
         {"abcPage18", &createEqualAnglePage},
         {"abcPage22", &declaredPage<unequalAnglePage>},
         {"abcPage23", &declaredPage<bentEqualAnglePage>},
+        {"abcPage32", &createRailwayRailPage},
+        {"abcPage33", &createCraneRailPage},
     };
     return entries;
 }

@@ -14,4 +14,9 @@ Page* createEqualAnglePage(QWidget* parent);
 
 const PageDecl& unequalAnglePage();
 
+const PageDecl& railwayRailPage();
+const PageDecl& craneRailPage();
+Page* createRailwayRailPage(QWidget* parent);
+Page* createCraneRailPage(QWidget* parent);
+
 }  // namespace tyz
