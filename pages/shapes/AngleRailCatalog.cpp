@@ -1,3 +1,4 @@
+#include "pages/shapes/AngleRailPages.h"
 #include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
@@ -5,7 +6,11 @@ namespace tyz {
 std::span<const PageEntry> angleRailPages()
 {
     static const PageEntry entries[] = {
+        {"abcPage18", &createEqualAnglePage},
+        {"abcPage22", &declaredPage<unequalAnglePage>},
         {"abcPage23", &declaredPage<bentEqualAnglePage>},
+        {"abcPage32", &createRailwayRailPage},
+        {"abcPage33", &createCraneRailPage},
     };
     return entries;
 }
