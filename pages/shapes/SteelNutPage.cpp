@@ -31,8 +31,8 @@ public:
     explicit SteelNutPage(QWidget* parent) : CalculationPage(steelNutPage(), parent) {}
 
 protected:
-    // Grams to kilograms: the product first, then the factor, as the results are checked
-    // against values computed in that order.
+    // Grams to kilograms: the product first, then the factor of 1000. The order matters for
+    // the last printed digit of some results, so it is kept fixed.
     Extended compute(Extended q, const SizeRow& row, int mode) const override
     {
         if (mode == 0)
