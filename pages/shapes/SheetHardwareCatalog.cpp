@@ -1,10 +1,18 @@
 #include "pages/shapes/ShapesPages.h"
+#include "pages/shapes/SheetHardwarePages.h"
 
 namespace tyz {
 
 std::span<const PageEntry> sheetHardwarePages()
 {
-    return {};
+    static const PageEntry entries[] = {
+        {"abcPage9", &declaredPage<rhombicCheckerPlatePage>},
+        {"abcPage29", &declaredPage<lentilCheckerPlatePage>},
+        {"abcPage49", &createSteelNutPage},
+        {"abcPage27", &createTinplateSheetPage},
+        {"abcPage28", &createBuildingNailPage},
+    };
+    return entries;
 }
 
 }  // namespace tyz
