@@ -108,16 +108,15 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
 
 void RadioGroup::arrangeItems()
 {
-    // One column; the items share the height below the caption evenly.
+    // One column; the items share the room inside the frame evenly.
     const int n = int(m_buttons.size());
     if (n == 0)
         return;
-    const int textHeight = fontMetrics().height();
-    const int free = height() - textHeight - 5;
-    const int itemHeight = free / n;
-    const int topMargin = textHeight + 1 + (free % n) / 2;
+    const QRect area = contentsRect();
+    const int itemHeight = area.height() / n;
+    const int top = area.top() + (area.height() % n) / 2;
     for (int i = 0; i < n; ++i)
-        m_buttons[i]->setGeometry(8, topMargin + i * itemHeight, width() - 10, itemHeight);
+        m_buttons[i]->setGeometry(area.left() + 6, top + i * itemHeight, area.width() - 8, itemHeight);
 }
 
 // ---------------------------------------------------------------- ComboBox
