@@ -1,0 +1,114 @@
+// Renders the shell's windows to PNG files (offscreen) so that anyone can look at them,
+// and checks that no text of the shell's own pages and boxes is cut off.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/Links.h"
+#include "shell/AboutFrm.h"
+#include "shell/AnimationFrame.h"
+#include "shell/Navigator.h"
+#include "shell/RotatedLabel.h"
+#include "shell/ScrollText.h"
+#include "shell/TyzMainFrm.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tyz;
+
+namespace {
+
+QString shotDir()
+{
+    const QByteArray env = qgetenv("TYZ_SCREENSHOT_DIR");
+    const QString dir = env.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("screenshots"))
+                                      : QString::fromLocal8Bit(env);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void save(QWidget* widget, const QString& name)
+{
+    const QString path = shotDir() + u'/' + name + QStringLiteral(".png");
+    ASSERT_TRUE(widget->grab().save(path)) << path.toStdString();
+}
+
+// Every label's text fits in its box, and every box lies inside its parent.
+void expectNothingClipped(QWidget* root)
+{
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty())
+            continue;
+        const QString name = label->objectName();
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << name.toStdString();
+        } else {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << name.toStdString();
+        }
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name.toStdString();
+    }
+    for (RotatedLabel* title : root->findChildren<RotatedLabel*>()) {
+        const int length = title->fontMetrics().horizontalAdvance(title->text());
+        EXPECT_LE(length, title->height()) << title->objectName().toStdString();
+        EXPECT_LE(title->fontMetrics().height(), title->width() + 4) << title->objectName().toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(ShellScreenshots, MainWindowWithEachTab)
+{
+    auto form = testing_support::makeMainWindow();
+    QTabWidget* tabs = form->navigator();
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        save(form.get(), QStringLiteral("main-tab%1").arg(i + 1));
+    }
+    // All four tabs fit the tab control's side.
+    EXPECT_LE(tabs->tabBar()->sizeHint().height(), tabs->height());
+}
+
+TEST(ShellScreenshots, NavigatorCaptionsFitTheirLists)
+{
+    auto form = testing_support::makeMainWindow();
+    for (ButtonBar* bar : form->findChildren<ButtonBar*>()) {
+        for (int g = 0; g < bar->groupCount(); ++g) {
+            bar->setOpenGroup(g, false);
+            ButtonList* list = bar->groupList(g);
+            const QRect last = list->itemRect(list->count() - 1);
+            EXPECT_LE(last.bottom(), list->height()) << list->objectName().toStdString();
+        }
+    }
+}
+
+TEST(ShellScreenshots, StartAndAdvertisingPages)
+{
+    auto form = testing_support::makeMainWindow();
+    QWidget* start = form->pageFrame()->page(QStringLiteral("abcPage10"));
+    save(start, QStringLiteral("start-page"));
+    expectNothingClipped(start);
+
+    form->ShowPage(QStringLiteral("abcPage41"));
+    form->pageFrame()->finishSwitch();
+    QWidget* ads = form->pageFrame()->page(QStringLiteral("abcPage41"));
+    save(form.get(), QStringLiteral("advertising-page"));
+    expectNothingClipped(ads);
+}
+
+TEST(ShellScreenshots, AboutBox)
+{
+    auto form = testing_support::makeMainWindow();
+    TAboutBox* box = form->aboutBox();
+    box->show();
+    // Let the text drift into view before taking the picture.
+    for (int i = 0; i < 200; ++i)
+        box->scrollText()->step();
+    save(box, QStringLiteral("about-box"));
+    expectNothingClipped(box);
+    box->hide();
+}
