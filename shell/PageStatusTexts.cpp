@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/StatusBar.h"
 
+#include <typeinfo>
+
 namespace tyz {
 
 namespace {
@@ -52,7 +54,7 @@ void applyPendingStatusText(Page* page)
 {
     // Built pages (anything more than a plain page) and pages with a handler of their own
     // keep theirs.
-    if (!page || page->metaObject() != &Page::staticMetaObject || page->onMouseMove)
+    if (!page || typeid(*page) != typeid(Page) || page->onMouseMove)
         return;
     const QString text = pendingPageStatusText(page->objectName());
     if (text.isEmpty())
