@@ -3,6 +3,7 @@
 #include "platform/Dispatcher.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -269,7 +270,6 @@ void ButtonList::endDrag()
     m_pressed = -1;
     if (!(m_options & KeepSelected))
         m_selected = -1;
-    unsetCursor();
     update();
 }
 
@@ -462,14 +462,36 @@ void ButtonBar::beginDrag(ButtonList* source, int index)
     m_dropTarget = nullptr;
     m_dropIndex = -1;
     grabMouse();
+    // The cursor tells whether a drop here would be taken.
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+ButtonBar::~ButtonBar()
+{
+    if (isDragging())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void ButtonBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (isDragging())
-        dragMoveTo(event->globalPosition().toPoint());
-    else
+    if (!isDragging()) {
         QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere: the drag ends without a drop.
+        finishDrag();
+        return;
+    }
+    dragMoveTo(event->globalPosition().toPoint());
+}
+
+void ButtonBar::changeEvent(QEvent* event)
+{
+    // Another window taking over ends a drag without a drop.
+    if (event->type() == QEvent::ActivationChange && isDragging() && !isActiveWindow())
+        finishDrag();
+    QWidget::changeEvent(event);
 }
 
 void ButtonBar::mouseReleaseEvent(QMouseEvent* event)
@@ -505,11 +527,9 @@ void ButtonBar::dragMoveTo(const QPoint& global)
 
     if (target != m_dropTarget)
         clearDropTarget();
-    if (!target) {
-        setCursor(Qt::ForbiddenCursor);
+    QGuiApplication::changeOverrideCursor(target ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    if (!target)
         return;
-    }
-    setCursor(Qt::DragMoveCursor);
     m_dropTarget = target;
     const QPoint local = target->mapFromGlobal(global);
     m_dropIndex = target->dropIndexAt(local);
@@ -562,7 +582,7 @@ void ButtonBar::finishDrag()
 {
     clearDropTarget();
     releaseMouse();
-    unsetCursor();
+    QGuiApplication::restoreOverrideCursor();
     if (m_dragSource)
         m_dragSource->endDrag();
     m_dragSource = nullptr;

@@ -131,6 +131,7 @@ class ButtonBar : public QWidget {
     Q_OBJECT
 public:
     explicit ButtonBar(QWidget* parent = nullptr);
+    ~ButtonBar() override;
 
     static constexpr int kAutoScrollMs = 150;
 
@@ -162,6 +163,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Group {

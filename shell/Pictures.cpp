@@ -104,7 +104,7 @@ QImage bannerFrame(int index)
     back.setColorAt(1.0, QColor(50, 0, 0));
     p.fillRect(image.rect(), back);
 
-    // A row of beams on the left, one more of them shown with every frame up to the
+    // A row of beams on the left, more of them shown with every few frames up to the
     // eleventh, which holds the whole picture; then they go again.
     const int shown = index <= 10 ? index : 20 - index;
     for (int i = 0; i < 3; ++i) {
@@ -129,8 +129,7 @@ QImage bannerFrame(int index)
         p.drawRect(QRectF(1, 1, kBannerWidth - 2, kBannerHeight - 2));
     } else {
         const qreal travel = kBannerWidth + 80.0;
-        const int step = index < 10 ? index : index - 11;
-        const qreal x = -40.0 + travel * step / 9.0;
+        const qreal x = -40.0 + travel * index / kBannerFrameCount;
         QLinearGradient glint(x - 30, 0, x + 30, 0);
         glint.setColorAt(0.0, QColor(255, 255, 255, 0));
         glint.setColorAt(0.5, QColor(255, 255, 255, 90));

@@ -7,6 +7,7 @@
 #include "platform/Links.h"
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
+#include "shell/Pictures.h"
 #include "shell/Navigator.h"
 #include "shell/RotatedLabel.h"
 #include "shell/ScrollText.h"
@@ -111,4 +112,12 @@ TEST(ShellScreenshots, AboutBox)
     save(box, QStringLiteral("about-box"));
     expectNothingClipped(box);
     box->hide();
+}
+
+TEST(ShellScreenshots, Pictures)
+{
+    const QString dir = shotDir();
+    EXPECT_TRUE(programIcon().scaled(128, 128).save(dir + QStringLiteral("/icon-x4.png")));
+    for (int i : {0, 5, 10, 15})
+        EXPECT_TRUE(bannerFrame(i).save(dir + QStringLiteral("/banner-frame%1.png").arg(i + 1)));
 }
