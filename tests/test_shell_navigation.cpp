@@ -226,6 +226,22 @@ TEST(Navigator, ClickOnTheShownPagesItemOnlyEmptiesTheStatusText)
     EXPECT_EQ(panel0(form.get())->text(), QString());
 }
 
+TEST(Navigator, AnItemWithoutAPageOnlyEmptiesTheStatusText)
+{
+    auto form = testing_support::makeMainWindow();
+    ButtonList* rebar = list(form.get(), 8);
+    reveal(form.get(), rebar);
+    rebar->addItem(QStringLiteral("Без ссылки"), QString());
+    rebar->addItem(QStringLiteral("Чужая ссылка"), QStringLiteral("abcButtonList1"));
+    for (int index : {1, 2}) {
+        WriteStatusPanelText(panel0(form.get()), QStringLiteral("x"));
+        clickItem(rebar, index);
+        EXPECT_FALSE(form->pageFrame()->isSwitching()) << index;
+        EXPECT_EQ(shownPage(form.get()), QStringLiteral("abcPage10")) << index;
+        EXPECT_EQ(panel0(form.get())->text(), QString()) << index;
+    }
+}
+
 TEST(Navigator, SecondSwitchDuringARunningSwitchIsIgnored)
 {
     auto form = testing_support::makeMainWindow();

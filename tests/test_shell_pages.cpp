@@ -96,6 +96,28 @@ TEST(StartPage, MouseOverThePageWritesNoStatusText)
     }
 }
 
+TEST(StartPage, LinkHintsReachTheStatusLine)
+{
+    auto form = testing_support::makeMainWindow();
+    QWidget* start = page(form.get(), 10);
+    StatusPanel* panel = form->statusLine()->panel(0);
+    const struct {
+        const char* control;
+        const char* hint;
+    } cases[] = {
+        {"BUHotLink1", "Интернет-страница программы"},
+        {"BUMailTo1", "Электронная почта автора программы."},
+        {"Label50", ""},
+    };
+    for (const auto& c : cases) {
+        auto* control = start->findChild<QWidget*>(QString::fromLatin1(c.control));
+        ASSERT_NE(control, nullptr);
+        moveMouseOver(control, control->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->text(), QString::fromUtf8(c.hint)) << c.control;
+    }
+}
+
 struct LinkCase {
     int page;
     const char* link;
