@@ -13,7 +13,9 @@
 #include "shell/ScrollText.h"
 #include "shell/TyzMainFrm.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -72,6 +74,24 @@ TEST(ShellScreenshots, MainWindowWithEachTab)
     }
     // All four tabs fit the tab control's side.
     EXPECT_LE(tabs->tabBar()->sizeHint().height(), tabs->height());
+}
+
+TEST(ShellScreenshots, ListWithSelectedAndHotItems)
+{
+    auto form = testing_support::makeMainWindow();
+    for (const auto& [barName, group, tab] : {std::tuple{"abcButtonBar1", 0, 0}, std::tuple{"abcButtonBar3", 1, 2}}) {
+        auto* bar = form->findChild<ButtonBar*>(QString::fromLatin1(barName));
+        form->navigator()->setCurrentIndex(tab);
+        bar->setOpenGroup(group, false);
+        ButtonList* list = bar->groupList(group);
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
+        form->pageFrame()->finishSwitch();
+        QMouseEvent move(QEvent::MouseMove, QPointF(list->itemRect(2).center()),
+                         QPointF(list->mapToGlobal(list->itemRect(2).center())), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list, &move);
+        save(form.get(), QStringLiteral("list-%1").arg(list->objectName()));
+    }
 }
 
 TEST(ShellScreenshots, NavigatorCaptionsFitTheirLists)
