@@ -63,6 +63,7 @@ StatusHints::~StatusHints() { qApp->removeEventFilter(this); }
 
 void StatusHints::trackMenu(QMenu* menu)
 {
+    m_menus.append(menu);
     connect(menu, &QMenu::aboutToShow, this, [this] { m_menuOpen = true; });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) { applyHint(action->statusTip()); });
     connect(menu, &QMenu::aboutToHide, this, [this] {
@@ -94,6 +95,18 @@ void StatusHints::applyHint(const QString& hint)
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        // A menu highlights nothing over its separators or its margins, and says so to
+        // nobody: the hint goes empty there.
+        for (const QPointer<QMenu>& menu : m_menus) {
+            if (menu && watched == menu.data()) {
+                QAction* over = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                if (!over || over->isSeparator())
+                    applyHint(QString());
+                return false;
+            }
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

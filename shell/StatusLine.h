@@ -1,6 +1,7 @@
 #pragma once
 // The status line's services: the clock text and the hint of whatever is under the mouse.
 
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QPoint>
@@ -49,6 +50,7 @@ private:
     QPoint m_lastGlobal;
     bool m_mouseInside = false;
     bool m_menuOpen = false;
+    QList<QPointer<QMenu>> m_menus;
     bool m_checkPending = false;
 };
 

@@ -3,19 +3,31 @@
 #include "pages/common/Boxes.h"
 #include "pages/common/NumberText.h"
 #include "pages/shapes/ShapesPages.h"
+#include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Dispatcher.h"
+#include "platform/Links.h"
 #include "platform/StatusBar.h"
+#include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
+#include "shell/Banner.h"
+#include "shell/Navigator.h"
+#include "shell/NavigatorLayout.h"
 #include "shell/PageNumbers.h"
+#include "shell/PageStatusTexts.h"
+#include "shell/Pictures.h"
+#include "shell/Shortcuts.h"
+#include "shell/StartPages.h"
 #include "shell/StatusLine.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -59,6 +71,7 @@ TForm5::TForm5(QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Тяжемер 3.0  "));
     setFont(layoutFont());
+    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
 
     setErrorReporter([](const QString& message) { ErrorBox(message); });
     setNoDataOwner(this);
@@ -66,6 +79,9 @@ TForm5::TForm5(QWidget* parent)
     buildFrame();
     buildPages();
     FormCreate();
+
+    // The about box exists, hidden, from the start.
+    AboutBox = new TAboutBox(this);
 }
 
 TForm5::~TForm5()
@@ -80,24 +96,22 @@ void TForm5::buildFrame()
     m_client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(m_client);
 
-    PageControl1 = new QTabWidget(m_client);
+    PageControl1 = new NavigatorTabs(m_client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setTabPosition(QTabWidget::West);
     PageControl1->setGeometry(8, 8, 201, 425);
-    const char* tabs[] = {"Металлоизделия", "Металлопрокат", "Цветной металлопрокат", "Силовые кабели"};
-    for (int i = 0; i < 4; ++i) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        PageControl1->addTab(sheet, QString::fromUtf8(tabs[i]));
-    }
+    buildNavigator(PageControl1, [this](ButtonList* list, const ButtonListItem& item) {
+        abcButtonList1ClickItem(list, item);
+    });
 
     abcAnimationFrame1 = new AnimationFrame(m_client);
     abcAnimationFrame1->setObjectName(QStringLiteral("abcAnimationFrame1"));
     abcAnimationFrame1->setGeometry(216, 8, 369, 377);
 
-    RxGIFAnimator1 = new QLabel(m_client);
+    RxGIFAnimator1 = new AnimatedPicture(m_client);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setGeometry(216, 392, 369, 41);
+    RxGIFAnimator1->setFrames(bannerFrames());
 
     StatusBar1 = new StatusBar(m_client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -113,7 +127,7 @@ void TForm5::buildFrame()
     connect(Timer1, &QTimer::timeout, this, [this] { dispatch([this] { Timer1Timer(); }); });
     Timer1->start();
 
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    buildMenu();
 
     // A fixed border: the client area keeps its size; the menu bar lies outside it.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -122,6 +136,46 @@ void TForm5::buildFrame()
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+QAction* TForm5::addCommand(QMenu* menu, const char* name, const char* caption, const char* hint,
+                            void (TForm5::*handler)())
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (hint)
+        action->setStatusTip(QString::fromUtf8(hint));
+    connect(action, &QAction::triggered, this, [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TForm5::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* actions = bar->addMenu(QStringLiteral("Действия"));
+    actions->setObjectName(QStringLiteral("N15"));
+    actions->menuAction()->setObjectName(QStringLiteral("N15"));
+    addCommand(actions, "N1", "Ярлык на рабочий стол", "Установка иконки программы на рабочий стол", &TForm5::N1Click);
+    addCommand(actions, "N4", "Ярлык в стартовое меню", "Сделать ссылку в стартовом меню...", &TForm5::N4Click);
+    N5 = addCommand(actions, "N5", "Установить приоритет", "Установить приоритет программы относительно других окон...",
+                    &TForm5::N5Click);
+    N7 = addCommand(actions, "N7", "Снять приоритет", "Снятие установки приоритета перед другими окнами...",
+                    &TForm5::N7Click);
+    actions->addSeparator()->setObjectName(QStringLiteral("N3"));
+    addCommand(actions, "N16", "Выход", "Выход из программы...", &TForm5::N16Click);
+
+    QMenu* help = bar->addMenu(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("N2"));
+    help->menuAction()->setObjectName(QStringLiteral("N2"));
+    addCommand(help, "N6", "О программе", "О программе...", &TForm5::N2Click);
+    addCommand(help, "N8", "Реклама в программе", nullptr, &TForm5::N8Click);
+    addCommand(help, "N9", "Начальная страница программы", nullptr, &TForm5::N9Click);
+    addCommand(help, "Norvane1", "Norvane", nullptr, &TForm5::Norvane1Click);
+
+    m_hints->trackMenu(actions);
+    m_hints->trackMenu(help);
 }
 
 void TForm5::buildPages()
@@ -133,16 +187,22 @@ void TForm5::buildPages()
 
     for (int number : kPageNumbers) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
-        QWidget* page = nullptr;
-        if (PageFactory create = factories.value(name))
+        Page* page = nullptr;
+        if (number == kStartPage)
+            page = createStartPage(abcAnimationFrame1);
+        else if (number == kAdvertisingPage)
+            page = createAdvertisingPage(abcAnimationFrame1);
+        else if (PageFactory create = factories.value(name))
             page = create(abcAnimationFrame1);
         else {
             page = new Page(abcAnimationFrame1);
             page->setObjectName(name);
         }
+        applyPendingStatusText(page);
         abcAnimationFrame1->addPage(page);
     }
-    ShowPage(QStringLiteral("abcPage%1").arg(kStartPage));
+    // The layout starts on the start page; nothing slides.
+    abcAnimationFrame1->setActivePageNow(abcAnimationFrame1->page(QStringLiteral("abcPage%1").arg(kStartPage)));
 }
 
 void TForm5::ShowPage(const QString& pageName) { ShowPage(abcAnimationFrame1->page(pageName)); }
@@ -153,6 +213,8 @@ void TForm5::FormCreate()
 {
     // The maximise button is taken away; the system menu and the minimise button stay.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    N7->setEnabled(false);
+    RxGIFAnimator1->setAnimate(true);
 }
 
 void TForm5::Timer1Timer()
@@ -160,7 +222,58 @@ void TForm5::Timer1Timer()
     WriteStatusPanelText(StatusBar1->panel(1), QStringLiteral("Текущее время: ") + FormatClockTime(QTime::currentTime()));
 }
 
-void TForm5::FormClose() {}
+void TForm5::abcButtonList1ClickItem(ButtonList*, const ButtonListItem& item)
+{
+    if (QWidget* page = abcAnimationFrame1->page(item.link))
+        ShowPage(page);
+    WriteStatusPanelText(StatusPanelByIndex(this, 0), QString());
+}
+
+void TForm5::N1Click() { createProgramShortcut(ShortcutPlace::Desktop); }
+
+void TForm5::N4Click() { createProgramShortcut(ShortcutPlace::ApplicationsMenu); }
+
+void TForm5::setStayOnTop(bool stayOnTop)
+{
+    // Changing the flag recreates the native window: keep its place and show it again.
+    const bool visible = isVisible();
+    const QPoint place = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    move(place);
+    if (visible)
+        show();
+}
+
+void TForm5::N5Click()
+{
+    setStayOnTop(true);
+    N5->setEnabled(false);
+    N7->setEnabled(true);
+}
+
+void TForm5::N7Click()
+{
+    setStayOnTop(false);
+    N5->setEnabled(true);
+    N7->setEnabled(false);
+}
+
+void TForm5::N16Click() { CloseForm(this); }
+
+void TForm5::N2Click() { ShowFormModal(AboutBox); }
+
+void TForm5::N8Click() { ShowPage(QStringLiteral("abcPage%1").arg(kAdvertisingPage)); }
+
+void TForm5::N9Click() { ShowPage(QStringLiteral("abcPage%1").arg(kStartPage)); }
+
+void TForm5::Norvane1Click()
+{
+    QWidget* start = abcAnimationFrame1->page(QStringLiteral("abcPage%1").arg(kStartPage));
+    if (auto* link = start ? start->findChild<HotLink*>(QStringLiteral("BUHotLink1")) : nullptr)
+        ClickControl(link);
+}
+
+void TForm5::FormClose() { RxGIFAnimator1->setAnimate(false); }
 
 void TForm5::closeEvent(QCloseEvent* event)
 {

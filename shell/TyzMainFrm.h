@@ -4,14 +4,19 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QMenu;
 class QTabWidget;
 class QTimer;
-class QLabel;
+class TAboutBox;
 
 namespace tyz {
+class AnimatedPicture;
 class AnimationFrame;
+class ButtonList;
 class StatusBar;
 class StatusHints;
+struct ButtonListItem;
 }  // namespace tyz
 
 class TForm5 : public QMainWindow {
@@ -23,16 +28,34 @@ public:
     static constexpr int kClientWidth = 592;
     static constexpr int kClientHeight = 457;
 
-    // Shows a page of the frame by its name (abcPageN) or by the page itself.
+    // Shows a page of the frame by its name (abcPageN) or by the page itself, sliding it
+    // in; ignored while a switch runs and for the page already shown.
     void ShowPage(const QString& pageName);
     void ShowPage(QWidget* page);
 
     tyz::AnimationFrame* pageFrame() const { return abcAnimationFrame1; }
     tyz::StatusBar* statusLine() const { return StatusBar1; }
     tyz::StatusHints* statusHints() const { return m_hints; }
+    QTabWidget* navigator() const { return PageControl1; }
+    tyz::AnimatedPicture* banner() const { return RxGIFAnimator1; }
+    TAboutBox* aboutBox() const { return AboutBox; }
 
     void FormCreate();
     void Timer1Timer();
+
+    // Every navigation list's item click (one body for all lists).
+    void abcButtonList1ClickItem(tyz::ButtonList* list, const tyz::ButtonListItem& item);
+
+    // Menu commands.
+    void N1Click();
+    void N4Click();
+    void N5Click();
+    void N7Click();
+    void N16Click();
+    void N2Click();
+    void N8Click();
+    void N9Click();
+    void Norvane1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,14 +63,22 @@ protected:
 
 private:
     void buildFrame();
+    void buildMenu();
     void buildPages();
     void FormClose();
+    void setStayOnTop(bool stayOnTop);
+    QAction* addCommand(QMenu* menu, const char* name, const char* caption, const char* hint,
+                        void (TForm5::*handler)());
 
     QWidget* m_client = nullptr;
     QTabWidget* PageControl1 = nullptr;
     tyz::AnimationFrame* abcAnimationFrame1 = nullptr;
-    QLabel* RxGIFAnimator1 = nullptr;
+    tyz::AnimatedPicture* RxGIFAnimator1 = nullptr;
     tyz::StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
     tyz::StatusHints* m_hints = nullptr;
+    TAboutBox* AboutBox = nullptr;
+
+    QAction* N5 = nullptr;
+    QAction* N7 = nullptr;
 };
