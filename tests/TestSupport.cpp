@@ -107,7 +107,8 @@ PageDriver::PageDriver(TForm5* form, const char* pageName) : m_form(form)
     if (!m_page)
         throw std::runtime_error(std::string("no page ") + pageName);
     form->ShowPage(m_page);
-    QTest::qWaitFor([this] { return m_form->pageFrame()->activePage() == m_page && m_page->isVisible(); }, 2000);
+    // The slide-in is not what these tests look at: end it at once.
+    form->pageFrame()->finishSwitch();
     m_page->setGeometry(m_form->pageFrame()->rect());
 }
 
