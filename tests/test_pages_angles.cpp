@@ -6,30 +6,20 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
-
+#include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "pages/common/Boxes.h"
-#include "platform/ControlOps.h"
-#include "platform/Controls.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-class AnglePages : public ::testing::Test {
+class AnglePages : public PageTest {
 protected:
-    void SetUp() override { form = makeMainWindow(); }
-    std::unique_ptr<TForm5> form;
-    SeparatorScope separator{u'.'};
-    BoxRecorder boxes;
-
     int noDataBoxes() const
     {
         int n = 0;
@@ -41,126 +31,70 @@ protected:
 
 // ------------------------------------------------------------------ layout
 
-struct ControlExpectation {
-    const char* name;
-    const char* qtClass;
-    int left, top, width, height;  // -1: not checked (labels size themselves)
-    const char* text;
-    const char* parent = nullptr;  // nullptr: the page itself
+const QStringList kLengthModes = {"Массу по длине", "Длину по массе"};
+
+// The equal and unequal angle pages share one layout; the names and the lists differ.
+struct AngleLayout {
+    const char* page;
+    const char* names[14];  // in the order of the shared layout below
+    QStringList tabOrder;
+    int widthCount;                                        // items of the first list
+    std::vector<std::pair<int, const char*>> someWidths;  // position, text
 };
 
-void expectLayout(QWidget* page, std::initializer_list<ControlExpectation> controls)
+void expectAngleLayout(TForm5* form, const AngleLayout& layout)
 {
-    for (const auto& c : controls) {
-        QWidget* w = page->findChild<QWidget*>(u8(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_TRUE(w->inherits(c.qtClass)) << c.name;
-        EXPECT_EQ(w->x(), c.left) << c.name;
-        EXPECT_EQ(w->y(), c.top) << c.name;
-        if (c.width >= 0)
-            EXPECT_EQ(w->width(), c.width) << c.name;
-        if (c.height >= 0)
-            EXPECT_EQ(w->height(), c.height) << c.name;
-        EXPECT_EQ(tyz::ReadControlText(w), u8(c.text)) << c.name;
-        EXPECT_EQ(w->parentWidget(), c.parent ? page->findChild<QWidget*>(u8(c.parent)) : page) << c.name;
-        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !w->inherits("QComboBox"))
-            EXPECT_FALSE(edit->isReadOnly()) << c.name;
-    }
-}
+    PageDriver p(form, layout.page);
+    const auto n = layout.names;
+    expectLayout(p.page(), {
+        {n[0], "QGroupBox", 16, 16, 321, 105, "Расчитать"},
+        {n[1], "QLabel", 32, 128, -1, -1, "Ширина полки, мм."},
+        {n[2], "QLabel", 208, 128, -1, -1, "Толщина полки, мм."},
+        {n[3], "QComboBox", 24, 144, 113, 21, "Не выбрано"},
+        {n[4], "QComboBox", 208, 144, 105, 21, "Не выбрано"},
+        {n[5], "QLabel", 88, 192, -1, -1, "Длина:"},
+        {n[6], "QLineEdit", 136, 184, 73, 21, "1"},
+        {n[7], "QLabel", 224, 192, -1, -1, "метры"},
+        {n[8], "QGroupBox", 32, 224, 321, 97, "Итоги расчета:"},
+        {n[9], "QLabel", 24, 32, -1, -1, "Масса:", n[8]},
+        {n[10], "QLineEdit", 24, 56, 121, 21, "", n[8]},
+        {n[11], "QLabel", 160, 64, -1, -1, "килограммы", n[8]},
+        {n[12], "QPushButton", 152, 336, 75, 25, "&Расчет"},
+        {n[13], "QPushButton", 248, 336, 75, 25, "&Очистить"},
+    });
+    expectFreshRadioGroup(p.page(), n[0], kLengthModes);
+    EXPECT_EQ(tabOrder(p.page(), layout.tabOrder), layout.tabOrder);
 
-// The named controls in the order the focus chain visits them.
-QStringList tabOrder(QWidget* page, const QStringList& names)
-{
-    QStringList order;
-    QWidget* w = page;
-    do {
-        w = w->nextInFocusChain();
-        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
-            order << w->objectName();
-    } while (w != page);
-    return order;
-}
-
-void expectModeSelector(QWidget* page, const char* name)
-{
-    auto* group = page->findChild<QGroupBox*>(u8(name));
-    ASSERT_NE(group, nullptr);
-    const auto radios = group->findChildren<QRadioButton*>();
-    ASSERT_EQ(radios.size(), 2);
-    EXPECT_EQ(radios[0]->text(), QStringLiteral("Массу по длине"));
-    EXPECT_EQ(radios[1]->text(), QStringLiteral("Длину по массе"));
-    EXPECT_TRUE(radios[0]->isChecked());
+    const QStringList widths = p.items(n[3]);
+    ASSERT_EQ(widths.size(), layout.widthCount);
+    for (const auto& [index, text] : layout.someWidths)
+        EXPECT_EQ(widths[index], u8(text)) << index;
+    EXPECT_EQ(p.items(n[4]), QStringList({"Не выбрано"}));
+    EXPECT_EQ(p.selected(n[3]), -1);
+    EXPECT_EQ(p.selected(n[4]), -1);
 }
 
 TEST_F(AnglePages, EqualAngleLayout)
 {
-    PageDriver p(form.get(), "abcPage18");
-    expectLayout(p.page(), {
-        {"RadioGroup18", "QGroupBox", 16, 16, 321, 105, "Расчитать"},
-        {"Label88", "QLabel", 32, 128, -1, -1, "Ширина полки, мм."},
-        {"Label87", "QLabel", 208, 128, -1, -1, "Толщина полки, мм."},
-        {"ComboBox19", "QComboBox", 24, 144, 113, 21, "Не выбрано"},
-        {"ComboBox18", "QComboBox", 208, 144, 105, 21, "Не выбрано"},
-        {"Label89", "QLabel", 88, 192, -1, -1, "Длина:"},
-        {"Edit33", "QLineEdit", 136, 184, 73, 21, "1"},
-        {"Label90", "QLabel", 224, 192, -1, -1, "метры"},
-        {"GroupBox17", "QGroupBox", 32, 224, 321, 97, "Итоги расчета:"},
-        {"Label91", "QLabel", 24, 32, -1, -1, "Масса:", "GroupBox17"},
-        {"Edit34", "QLineEdit", 24, 56, 121, 21, "", "GroupBox17"},
-        {"Label92", "QLabel", 160, 64, -1, -1, "килограммы", "GroupBox17"},
-        {"Button35", "QPushButton", 152, 336, 75, 25, "&Расчет"},
-        {"Button36", "QPushButton", 248, 336, 75, 25, "&Очистить"},
+    expectAngleLayout(form.get(), {
+        "abcPage18",
+        {"RadioGroup18", "Label88", "Label87", "ComboBox19", "ComboBox18", "Label89", "Edit33", "Label90", "GroupBox17",
+         "Label91", "Edit34", "Label92", "Button35", "Button36"},
+        // The thickness list comes first in the tab order, although it stands on the right.
+        {"RadioGroup18", "ComboBox18", "ComboBox19", "Edit33", "GroupBox17", "Edit34", "Button35", "Button36"},
+        28, {{0, "Не выбрано"}, {1, "20"}, {17, "100"}, {18, "110"}, {27, "250"}},
     });
-    expectModeSelector(p.page(), "RadioGroup18");
-    // The thickness list comes first in the tab order, although it stands on the right.
-    const QStringList order = {"RadioGroup18", "ComboBox18", "ComboBox19", "Edit33", "GroupBox17", "Edit34", "Button35", "Button36"};
-    EXPECT_EQ(tabOrder(p.page(), order), order);
-
-    const QStringList widths = p.items("ComboBox19");
-    ASSERT_EQ(widths.size(), 28);
-    EXPECT_EQ(widths[0], QStringLiteral("Не выбрано"));
-    EXPECT_EQ(widths[1], QStringLiteral("20"));
-    EXPECT_EQ(widths[17], QStringLiteral("100"));
-    EXPECT_EQ(widths[18], QStringLiteral("110"));
-    EXPECT_EQ(widths[27], QStringLiteral("250"));
-    EXPECT_EQ(p.items("ComboBox18"), QStringList({"Не выбрано"}));
-    EXPECT_EQ(p.selected("ComboBox19"), -1);
-    EXPECT_EQ(p.selected("ComboBox18"), -1);
 }
 
 TEST_F(AnglePages, UnequalAngleLayout)
 {
-    PageDriver p(form.get(), "abcPage22");
-    expectLayout(p.page(), {
-        {"RadioGroup22", "QGroupBox", 16, 16, 321, 105, "Расчитать"},
-        {"Label111", "QLabel", 32, 128, -1, -1, "Ширина полки, мм."},
-        {"Label112", "QLabel", 208, 128, -1, -1, "Толщина полки, мм."},
-        {"ComboBox26", "QComboBox", 24, 144, 113, 21, "Не выбрано"},
-        {"ComboBox27", "QComboBox", 208, 144, 105, 21, "Не выбрано"},
-        {"Label113", "QLabel", 88, 192, -1, -1, "Длина:"},
-        {"Edit41", "QLineEdit", 136, 184, 73, 21, "1"},
-        {"Label114", "QLabel", 224, 192, -1, -1, "метры"},
-        {"GroupBox21", "QGroupBox", 32, 224, 321, 97, "Итоги расчета:"},
-        {"Label115", "QLabel", 24, 32, -1, -1, "Масса:", "GroupBox21"},
-        {"Edit42", "QLineEdit", 24, 56, 121, 21, "", "GroupBox21"},
-        {"Label116", "QLabel", 160, 64, -1, -1, "килограммы", "GroupBox21"},
-        {"Button43", "QPushButton", 152, 336, 75, 25, "&Расчет"},
-        {"Button44", "QPushButton", 248, 336, 75, 25, "&Очистить"},
+    expectAngleLayout(form.get(), {
+        "abcPage22",
+        {"RadioGroup22", "Label111", "Label112", "ComboBox26", "ComboBox27", "Label113", "Edit41", "Label114",
+         "GroupBox21", "Label115", "Edit42", "Label116", "Button43", "Button44"},
+        {"RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "GroupBox21", "Edit42", "Button43", "Button44"},
+        24, {{0, "Не выбрано"}, {1, "25/16"}, {16, "100/63"}, {17, "100/65"}, {23, "200/125"}},
     });
-    expectModeSelector(p.page(), "RadioGroup22");
-    const QStringList order = {"RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "GroupBox21", "Edit42", "Button43", "Button44"};
-    EXPECT_EQ(tabOrder(p.page(), order), order);
-
-    const QStringList pairs = p.items("ComboBox26");
-    ASSERT_EQ(pairs.size(), 24);
-    EXPECT_EQ(pairs[0], QStringLiteral("Не выбрано"));
-    EXPECT_EQ(pairs[1], QStringLiteral("25/16"));
-    EXPECT_EQ(pairs[16], QStringLiteral("100/63"));
-    EXPECT_EQ(pairs[17], QStringLiteral("100/65"));
-    EXPECT_EQ(pairs[23], QStringLiteral("200/125"));
-    EXPECT_EQ(p.items("ComboBox27"), QStringList({"Не выбрано"}));
-    EXPECT_EQ(p.selected("ComboBox26"), -1);
-    EXPECT_EQ(p.selected("ComboBox27"), -1);
 }
 
 struct RailLayout {
@@ -199,7 +133,7 @@ TEST_F(AnglePages, RailLayouts)
             {n[10], "QPushButton", 160, 336, 75, 25, "&Расчитать"},
             {n[11], "QPushButton", 248, 336, 75, 25, "&Очистить"},
         });
-        expectModeSelector(p.page(), n[0]);
+        expectFreshRadioGroup(p.page(), n[0], kLengthModes);
         const QStringList order = {n[0], n[2], n[4], n[6], n[8], n[10], n[11]};
         EXPECT_EQ(tabOrder(p.page(), order), order);
         EXPECT_EQ(p.items(n[2]), r.items);
@@ -231,31 +165,10 @@ TEST_F(AnglePages, SecondListTextsKeepTheirOwnSeparators)
 
 // ------------------------------------------------------------------ calculations
 
-struct TwoLevelCase {
-    int mode;
-    const char* first;
-    const char* second;
-    const char* quantity;
-    const char* result;
-};
-
-void runTwoLevelCases(PageDriver& p, const char* mode, const char* first, const char* second, const char* quantity,
-                      const char* calculate, const char* result, std::initializer_list<TwoLevelCase> cases)
-{
-    for (const TwoLevelCase& c : cases) {
-        p.mode(mode, c.mode);
-        p.pickText(first, c.first);
-        p.pickText(second, c.second);
-        p.type(quantity, u8(c.quantity));
-        p.press(calculate);
-        EXPECT_EQ(p.text(result), u8(c.result)) << c.mode << " " << c.first << " x " << c.second << " q=" << c.quantity;
-    }
-}
-
 TEST_F(AnglePages, EqualAngleCalculates)
 {
     PageDriver p(form.get(), "abcPage18");
-    runTwoLevelCases(p, "RadioGroup18", "ComboBox19", "ComboBox18", "Edit33", "Button35", "Edit34", {
+    runTwoLevelCases(p, {"RadioGroup18", "ComboBox19", "ComboBox18", "Edit33", "Button35", "Edit34"}, {
         // Rows spread over the table: first, last, the comma thicknesses, repeated values.
         {0, "20", "3", "1", "0.89"},      {0, "100", "16", "1", "23.3"},   {0, "70", "4,5", "1", "4.87"},
         {0, "80", "5,5", "1", "6.78"},    {0, "100", "6,5", "1", "10.06"}, {0, "25", "5", "1", "1.78"},
@@ -271,7 +184,7 @@ TEST_F(AnglePages, EqualAngleCalculates)
 TEST_F(AnglePages, UnequalAngleCalculates)
 {
     PageDriver p(form.get(), "abcPage22");
-    runTwoLevelCases(p, "RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "Button43", "Edit42", {
+    runTwoLevelCases(p, {"RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "Button43", "Edit42"}, {
         {0, "25/16", "3", "1", "0.91"},     {1, "25/16", "3", "1", "1.0989"},
         {0, "200/125", "16", "1", "39.07"}, {1, "200/125", "16", "1", "0.0256"},
         {0, "90/56", "5.5", "1", "6.17"},   {1, "90/56", "5.5", "1", "0.16207"},
@@ -348,7 +261,7 @@ struct PageStates {
     const char* result;
     const char* calculate;
     const char* clear;
-    std::array<const char*, 4> captionLabels;
+    CaptionLabels captionLabels;
     const char* goodResult;        // quantity "1", mode 0
     const char* afterClear;        // calculate right after a clear
     int firstSelectedAfterClear;   // -1: text written, 0: placeholder selected
@@ -370,12 +283,6 @@ void pickSize(PageDriver& p, const PageStates& s)
     p.pickText(s.first, s.firstPick);
     if (s.second)
         p.pickText(s.second, s.secondPick);
-}
-
-void expectCaptions(PageDriver& p, const PageStates& s, std::array<const char*, 4> texts)
-{
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p.text(s.captionLabels[i]), u8(texts[i])) << s.captionLabels[i];
 }
 
 TEST_F(AnglePages, FreshPageWritesNothing)
@@ -424,7 +331,7 @@ TEST_F(AnglePages, ModeSwitchClearsAndSwapsCaptions)
         const QStringList secondItems = s.second ? p.items(s.second) : QStringList();
 
         p.mode(s.mode, 1);
-        expectCaptions(p, s, {"Масса:", "килограммы", "Длина:", "метры"});
+        expectCaptions(p, s.captionLabels, {"Масса:", "килограммы", "Длина:", "метры"});
         EXPECT_EQ(p.text(s.first), QStringLiteral("Не выбрано"));
         EXPECT_EQ(p.selected(s.first), s.firstSelectedAfterClear);
         if (s.second) {
@@ -437,7 +344,7 @@ TEST_F(AnglePages, ModeSwitchClearsAndSwapsCaptions)
         EXPECT_EQ(p.text(s.result), u8(s.afterClear));
 
         p.mode(s.mode, 0);
-        expectCaptions(p, s, {"Длина:", "метры", "Масса:", "килограммы"});
+        expectCaptions(p, s.captionLabels, {"Длина:", "метры", "Масса:", "килограммы"});
     }
     EXPECT_EQ(boxes.count(), 0);
 }

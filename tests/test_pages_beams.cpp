@@ -3,13 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSet>
-
+#include "PageTestSupport.h"
 #include "TestSupport.h"
-#include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "shell/TyzMainFrm.h"
 
@@ -17,15 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-class BeamPages : public ::testing::Test {
-protected:
-    void SetUp() override { form = makeMainWindow(); }
-    std::unique_ptr<TForm5> form;
-    SeparatorScope separator{u'.'};
-    BoxRecorder boxes;
-};
+class BeamPages : public PageTest {};
 
 // The controls each page plays its roles with.
 struct PageRoles {
@@ -36,7 +23,7 @@ struct PageRoles {
     const char* result;
     const char* calculate;
     const char* clear;
-    const char* captions[4];  // input caption, input unit, result caption, result unit
+    CaptionLabels captions;
     const char* startText;    // the list's text at start
     const char* status;       // after a mouse move, on the page as it starts
 };
@@ -65,50 +52,6 @@ const PageRoles& roles(const char* page)
 }
 
 // ------------------------------------------------------------------ layout
-
-struct ControlExpectation {
-    const char* name;
-    const char* qtClass;
-    int left, top, width;  // width -1: not checked (labels size themselves to their text)
-    const char* text;
-    const char* parent = nullptr;  // nullptr: the page
-};
-
-void expectLayout(QWidget* page, std::initializer_list<ControlExpectation> controls)
-{
-    for (const auto& c : controls) {
-        QWidget* w = page->findChild<QWidget*>(u8(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_TRUE(w->inherits(c.qtClass)) << c.name;
-        EXPECT_EQ(w->x(), c.left) << c.name;
-        EXPECT_EQ(w->y(), c.top) << c.name;
-        if (c.width >= 0)
-            EXPECT_EQ(w->width(), c.width) << c.name;
-        EXPECT_EQ(tyz::ReadControlText(w), u8(c.text)) << c.name;
-        EXPECT_EQ(w->parentWidget(), c.parent ? page->findChild<QWidget*>(u8(c.parent)) : page) << c.name;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            EXPECT_FALSE(edit->isReadOnly()) << c.name;
-    }
-}
-
-QStringList radioItems(QWidget* page, const char* group)
-{
-    QStringList texts;
-    for (QRadioButton* b : page->findChild<QGroupBox*>(u8(group))->findChildren<QRadioButton*>())
-        texts << b->text();
-    return texts;
-}
-
-// The named controls in the order the Tab key visits them.
-QStringList tabOrder(QWidget* page, const QStringList& names)
-{
-    const QSet<QString> wanted(names.begin(), names.end());
-    QStringList order;
-    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
-        if (wanted.contains(w->objectName()) && !order.contains(w->objectName()))
-            order << w->objectName();
-    return order;
-}
 
 const QStringList kLengthModes = {"Массу по длине", "Длину по массе"};
 
@@ -316,13 +259,9 @@ void expectCleared(const PageDriver& p, const PageRoles& r)
     EXPECT_EQ(p.text(r.result), QString()) << r.page;
 }
 
-void expectCaptions(const PageDriver& p, const PageRoles& r, int mode)
-{
-    static const char* const words[2][4] = {{"Длина:", "метры", "Масса:", "килограммы"},
-                                            {"Масса:", "килограммы", "Длина:", "метры"}};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p.text(r.captions[i]), u8(words[mode][i])) << r.page << " mode " << mode << " caption " << i;
-}
+// The caption texts by mode.
+const std::array<const char*, 4> kCaptionTexts[2] = {{"Длина:", "метры", "Масса:", "килограммы"},
+                                                     {"Масса:", "килограммы", "Длина:", "метры"}};
 
 TEST_F(BeamPages, FreshPageWritesNoSelectionInBothModes)
 {
@@ -330,7 +269,7 @@ TEST_F(BeamPages, FreshPageWritesNoSelectionInBothModes)
         PageDriver p(form.get(), r.page);
         EXPECT_EQ(p.text(r.list), u8(r.startText)) << r.page;
         EXPECT_EQ(p.selected(r.list), -1) << r.page;
-        expectCaptions(p, r, 0);
+        expectCaptions(p, r.captions, kCaptionTexts[0]);
         p.press(r.calculate);
         EXPECT_EQ(p.text(r.result), u8("Нет выбора")) << r.page;
         p.mode(r.modeGroup, 1);
@@ -350,7 +289,7 @@ TEST_F(BeamPages, ClearThenCalculate)
         ASSERT_NE(p.text(r.result), u8("Нет выбора")) << r.page;
         p.press(r.clear);
         expectCleared(p, r);
-        expectCaptions(p, r, 0);
+        expectCaptions(p, r.captions, kCaptionTexts[0]);
         p.press(r.calculate);
         EXPECT_EQ(p.text(r.result), u8("Нет выбора")) << r.page;
         // Picking the placeholder also answers with the no-selection text.
@@ -370,7 +309,7 @@ TEST_F(BeamPages, ModeSwitchSwapsCaptionsAndClears)
             p.type(r.quantity, QStringLiteral("5"));
             p.press(r.calculate);
             p.mode(r.modeGroup, mode);
-            expectCaptions(p, r, mode);
+            expectCaptions(p, r.captions, kCaptionTexts[mode]);
             expectCleared(p, r);
             EXPECT_EQ(p.items(r.list), itemsBefore) << r.page;
         }
@@ -489,7 +428,7 @@ TEST_F(BeamPages, SeriesSwitchKeepsTheMode)
     ASSERT_EQ(p.text("Edit6"), u8("0.01767"));
     p.mode("RadioGroup3", 4);
     EXPECT_EQ(qobject_cast<tyz::RadioGroup*>(p.control("RadioGroup4"))->itemIndex(), 1);
-    expectCaptions(p, r, 1);
+    expectCaptions(p, r.captions, kCaptionTexts[1]);
     expectCleared(p, r);
     EXPECT_EQ(p.items("ComboBox3").size(), 35);
     EXPECT_EQ(p.status(), u8("Текущий расчет: СТО АСЧМ 20-93 - колонные"));

@@ -3,28 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
-
+#include "PageTestSupport.h"
 #include "TestSupport.h"
-#include "platform/ControlOps.h"
-#include "platform/Controls.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
 
 namespace {
 
-class ChannelRebarBallPages : public ::testing::Test {
-protected:
-    void SetUp() override { form = makeMainWindow(); }
-    std::unique_ptr<TForm5> form;
-    SeparatorScope separator{u'.'};
-    BoxRecorder boxes;
-};
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
+class ChannelRebarBallPages : public PageTest {};
 
 // ------------------------------------------------------------------ the pages' roles
 
@@ -37,7 +24,7 @@ struct PageRoles {
     const char* result;
     const char* calculate;
     const char* clear;
-    std::array<const char*, 4> captionLabels;  // input caption, input unit, result caption, result unit
+    CaptionLabels captionLabels;
     std::array<std::array<const char*, 4>, 2> captions;  // by mode
     const char* clearedListText;  // what the clear writes into the list
 };
@@ -69,51 +56,6 @@ const PageRoles kBall = {"abcPage6", "Текущий расчет: Шары",
 const PageRoles* const kAllPages[] = {&kSloped, &kParallel, &kAutomotive, &kWagon, &kRebar, &kBall};
 
 // ------------------------------------------------------------------ layout
-
-struct ControlExpectation {
-    const char* name;
-    const char* qtClass;
-    int left, top, width;  // width -1: not checked
-    const char* text;
-    const char* parent;  // nullptr: the page
-};
-
-void expectLayout(QWidget* page, const std::vector<ControlExpectation>& controls)
-{
-    for (const auto& c : controls) {
-        QWidget* w = page->findChild<QWidget*>(u8(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_TRUE(w->inherits(c.qtClass)) << c.name;
-        EXPECT_EQ(w->x(), c.left) << c.name;
-        EXPECT_EQ(w->y(), c.top) << c.name;
-        if (c.width >= 0)
-            EXPECT_EQ(w->width(), c.width) << c.name;
-        EXPECT_EQ(tyz::ReadControlText(w), u8(c.text)) << c.name;
-        EXPECT_EQ(w->parentWidget(), c.parent ? page->findChild<QWidget*>(u8(c.parent)) : page) << c.name;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            EXPECT_FALSE(edit->isReadOnly()) << c.name;
-    }
-}
-
-void expectRadioItems(QWidget* page, const char* group, const char* item0, const char* item1)
-{
-    const auto radios = page->findChild<QGroupBox*>(u8(group))->findChildren<QRadioButton*>();
-    ASSERT_EQ(radios.size(), 2) << group;
-    EXPECT_EQ(radios[0]->text(), u8(item0)) << group;
-    EXPECT_EQ(radios[1]->text(), u8(item1)) << group;
-    EXPECT_TRUE(radios[0]->isChecked()) << group;
-}
-
-// The named controls in the order the Tab key visits them.
-QStringList tabOrder(QWidget* page, const QStringList& names)
-{
-    QStringList order;
-    QWidget* w = page->nextInFocusChain();
-    for (int steps = 0; w != page && steps < 100000; ++steps, w = w->nextInFocusChain())
-        if (page->isAncestorOf(w) && names.contains(w->objectName()) && !order.contains(w->objectName()))
-            order << w->objectName();
-    return order;
-}
 
 struct ChannelLayout {
     const char* page;
@@ -161,7 +103,7 @@ TEST_F(ChannelRebarBallPages, ChannelLayouts)
             {n[10], "QPushButton", 152, 328, 75, "&Расчет", nullptr},
             {n[11], "QPushButton", 248, 328, 75, "&Очистить", nullptr},
         });
-        expectRadioItems(p.page(), n[0], "Массу по длине", "Длину по массе");
+        expectFreshRadioGroup(p.page(), n[0], {"Массу по длине", "Длину по массе"});
         EXPECT_EQ(p.selected(n[2]), -1);
         const QStringList items = p.items(n[2]);
         ASSERT_EQ(items.size(), layout.itemCount);
@@ -189,7 +131,7 @@ TEST_F(ChannelRebarBallPages, RebarLayout)
         {"Button21", "QPushButton", 152, 328, 75, "&Расчет", nullptr},
         {"Button22", "QPushButton", 248, 328, 75, "&Очистить", nullptr},
     });
-    expectRadioItems(p.page(), "RadioGroup11", "Массу по длине", "Длину по массе");
+    expectFreshRadioGroup(p.page(), "RadioGroup11", {"Массу по длине", "Длину по массе"});
     EXPECT_EQ(p.selected("ComboBox11"), -1);
     const QStringList items = p.items("ComboBox11");
     ASSERT_EQ(items.size(), 21);
@@ -220,7 +162,7 @@ TEST_F(ChannelRebarBallPages, SteelBallLayout)
         {"Button12", "QPushButton", 160, 328, 75, "&Расчет", nullptr},
         {"Button13", "QPushButton", 248, 328, 75, "&Очистить", nullptr},
     });
-    expectRadioItems(p.page(), "RadioGroup7", "Массу по количеству", "Количество по массе");
+    expectFreshRadioGroup(p.page(), "RadioGroup7", {"Массу по количеству", "Количество по массе"});
     EXPECT_EQ(p.selected("ComboBox6"), -1);
     EXPECT_EQ(p.items("ComboBox6"), QStringList({"Не выбрано", "15", "20", "25", "31,5", "41,5", "52", "62", "73", "83",
                                                  "94", "104", "114", "125"}));
@@ -306,12 +248,6 @@ TEST_F(ChannelRebarBallPages, TablesAndExamples)
 
 // ------------------------------------------------------------------ states
 
-void expectCaptions(const PageDriver& p, const PageRoles& r, int mode)
-{
-    for (int role = 0; role < 4; ++role)
-        EXPECT_EQ(p.text(r.captionLabels[role]), u8(r.captions[mode][role])) << "mode " << mode << " role " << role;
-}
-
 // Shows a result for the first size so that a later change is visible.
 void showFirstResult(PageDriver& p, const PageRoles& r)
 {
@@ -372,7 +308,7 @@ TEST_F(ChannelRebarBallPages, ClearResetsListQuantityAndResultOnly)
             EXPECT_EQ(p.selected(r->list), -1);
             EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
             EXPECT_EQ(p.text(r->result), QString());
-            expectCaptions(p, *r, mode);
+            expectCaptions(p, r->captionLabels, r->captions[mode]);
 
             // A chosen placeholder stays chosen when the clear writes its very text.
             p.pick(r->list, 0);
@@ -389,11 +325,11 @@ TEST_F(ChannelRebarBallPages, ModeSwitchClearsAndSwapsCaptions)
     for (const PageRoles* r : kAllPages) {
         SCOPED_TRACE(r->page);
         PageDriver p(form.get(), r->page);
-        expectCaptions(p, *r, 0);
+        expectCaptions(p, r->captionLabels, r->captions[0]);
         for (int mode : {1, 0}) {
             showFirstResult(p, *r);
             p.mode(r->mode, mode);
-            expectCaptions(p, *r, mode);
+            expectCaptions(p, r->captionLabels, r->captions[mode]);
             EXPECT_EQ(p.text(r->list), u8(r->clearedListText));
             EXPECT_EQ(p.selected(r->list), -1);
             EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
@@ -481,7 +417,7 @@ TEST_F(ChannelRebarBallPages, EachPageKeepsItsOwnFields)
         EXPECT_EQ(p.text(r->result), results[i]) << r->page;
         EXPECT_EQ(p.selected(r->list), 1) << r->page;
         EXPECT_EQ(p.text(r->input), QStringLiteral("5")) << r->page;
-        expectCaptions(p, *r, 0);
+        expectCaptions(p, r->captionLabels, r->captions[0]);
     }
     EXPECT_EQ(results[0], results[1]);  // same coefficients under the two hot-rolled lists
 }

@@ -3,57 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
+#include "PageTestSupport.h"
 #include "TestSupport.h"
-#include "platform/ControlOps.h"
-#include "platform/Controls.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
 
 namespace {
 
-class ModelPages : public ::testing::Test {
-protected:
-    void SetUp() override { form = makeMainWindow(); }
-    std::unique_ptr<TForm5> form;
-    SeparatorScope separator{u'.'};
-    BoxRecorder boxes;
-};
+class ModelPages : public PageTest {};
 
 // ------------------------------------------------------------------ layout
 
-struct ControlExpectation {
-    const char* name;
-    const char* qtClass;
-    int left, top, width;  // width -1: not checked
-    const char* text;
-};
-
-void expectLayout(QWidget* page, std::initializer_list<ControlExpectation> controls)
-{
-    for (const auto& c : controls) {
-        QWidget* w = page->findChild<QWidget*>(QString::fromUtf8(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_TRUE(w->inherits(c.qtClass)) << c.name;
-        EXPECT_EQ(w->x(), c.left) << c.name;
-        EXPECT_EQ(w->y(), c.top) << c.name;
-        if (c.width >= 0)
-            EXPECT_EQ(w->width(), c.width) << c.name;
-        EXPECT_EQ(tyz::ReadControlText(w), QString::fromUtf8(c.text)) << c.name;
-    }
-}
+// The tables give class, position, width and text; the parents are not named.
+constexpr LayoutChecks kModelLayoutChecks{.parents = false, .writableEdits = false};
 
 TEST_F(ModelPages, HotRolledIBeamLayout)
 {
     PageDriver p(form.get(), "abcPage4");
-    expectLayout(p.page(), {
+    expectLayout(p.page(), kModelLayoutChecks, {
         {"RadioGroup5", "QGroupBox", 24, 16, 305, "Рассчитать"},
         {"Label17", "QLabel", 16, 128, -1, "Номер балки:"},
         {"ComboBox4", "QComboBox", 16, 152, 113, "Нет выбора"},
@@ -67,12 +35,7 @@ TEST_F(ModelPages, HotRolledIBeamLayout)
         {"Button9", "QPushButton", 160, 328, 75, "&Расчет"},
         {"Button8", "QPushButton", 248, 328, 75, "&Очистить"},
     });
-    auto* group = p.page()->findChild<QGroupBox*>(QStringLiteral("RadioGroup5"));
-    const auto radios = group->findChildren<QRadioButton*>();
-    ASSERT_EQ(radios.size(), 2);
-    EXPECT_EQ(radios[0]->text(), QStringLiteral("Массу по длине"));
-    EXPECT_EQ(radios[1]->text(), QStringLiteral("Длину по массе"));
-    EXPECT_TRUE(radios[0]->isChecked());
+    expectFreshRadioGroup(p.page(), "RadioGroup5", {"Массу по длине", "Длину по массе"});
     EXPECT_EQ(p.selected("ComboBox4"), -1);
     const QStringList items = p.items("ComboBox4");
     ASSERT_EQ(items.size(), 24);
@@ -85,7 +48,7 @@ TEST_F(ModelPages, HotRolledIBeamLayout)
 TEST_F(ModelPages, BentEqualAngleLayout)
 {
     PageDriver p(form.get(), "abcPage23");
-    expectLayout(p.page(), {
+    expectLayout(p.page(), kModelLayoutChecks, {
         {"RadioGroup23", "QGroupBox", 16, 16, 321, "Расчитать"},
         {"Label117", "QLabel", 32, 128, -1, "Ширина полки, мм."},
         {"Label118", "QLabel", 208, 128, -1, "Толщина полки, мм."},
@@ -110,31 +73,16 @@ TEST_F(ModelPages, BentEqualAngleLayout)
 
 // ------------------------------------------------------------------ calculations
 
-// A pick of -1 means: type the list's text instead of picking it.
-struct SingleCase {
-    int mode;
-    int size;
-    const char* quantity;
-    const char* result;
-};
-
 TEST_F(ModelPages, HotRolledIBeamCalculates)
 {
-    const SingleCase cases[] = {
+    PageDriver p(form.get(), "abcPage4");
+    runSingleListCases(p, {"RadioGroup5", "ComboBox4", "Edit7", "Button9", "Edit8"}, {
         {0, 1, "2", "18.92"},      {0, 23, "1.5", "162"},      {0, 16, "2.5", "91.25"},
         {1, 1, "100", "10.571"},   {1, 17, "1000", "23.7"},    {1, 15, "1", "0.0274"},
         {0, 6, "1", "19.9"},       {1, 6, "1", "0.05025"},     {0, 15, "1", "36.5"},
         {1, 23, "1", "0.00926"},   {0, 0, "1", "Нет выбора"},  {1, 0, "1", "Нет выбора"},
         {0, 22, " 2 ", "185.2"},   {1, 14, "1e3", "29.5"},
-    };
-    PageDriver p(form.get(), "abcPage4");
-    for (const SingleCase& c : cases) {
-        p.mode("RadioGroup5", c.mode);
-        p.pick("ComboBox4", c.size);
-        p.type("Edit7", QString::fromUtf8(c.quantity));
-        p.press("Button9");
-        EXPECT_EQ(p.text("Edit8"), QString::fromUtf8(c.result)) << c.mode << " " << c.size << " " << c.quantity;
-    }
+    });
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -189,33 +137,17 @@ TEST_F(ModelPages, HotRolledIBeamStates)
     EXPECT_EQ(p.status(), QStringLiteral("Текущий расчет: Двутавры стальные горячекатанные"));
 }
 
-struct TwoLevelCase {
-    int mode;
-    const char* width;
-    const char* thickness;
-    const char* quantity;
-    const char* result;
-};
-
 TEST_F(ModelPages, BentEqualAngleCalculates)
 {
-    const TwoLevelCase cases[] = {
+    PageDriver p(form.get(), "abcPage23");
+    runTwoLevelCases(p, {"RadioGroup23", "ComboBox28", "ComboBox29", "Edit43", "Button45", "Edit44"}, {
         {0, "36", "3", "1", "1.57"},     {1, "36", "3", "1", "0.63694"},
         {0, "40", "2.5", "2", "2.96"},   {1, "40", "2.5", "1", "0.67568"},
         {1, "80", "7", "7", "0.8631"},   {0, "160", "4", "10", "97.6"},
         {0, "80", "3", "1", "3.64"},     {1, "80", "3", "1", "0.27473"},
         {0, "100", "7", "1", "10.31"},   {1, "120", "6", "1", "0.09242"},
         {0, "36", "Нет выбора", "1", "Не выбрано"}, {1, "36", "Нет выбора", "1", "Не выбрано"},
-    };
-    PageDriver p(form.get(), "abcPage23");
-    for (const TwoLevelCase& c : cases) {
-        p.mode("RadioGroup23", c.mode);
-        p.pickText("ComboBox28", c.width);
-        p.pickText("ComboBox29", c.thickness);
-        p.type("Edit43", QString::fromUtf8(c.quantity));
-        p.press("Button45");
-        EXPECT_EQ(p.text("Edit44"), QString::fromUtf8(c.result)) << c.width << "x" << c.thickness;
-    }
+    });
 }
 
 TEST_F(ModelPages, BentEqualAngleStates)

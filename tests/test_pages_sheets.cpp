@@ -3,16 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <functional>
 
+#include "PageTestSupport.h"
 #include "TestSupport.h"
-#include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "shell/TyzMainFrm.h"
@@ -21,73 +16,17 @@ using namespace testing_support;
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-class SheetPages : public ::testing::Test {
-protected:
-    void SetUp() override { form = makeMainWindow(); }
-    std::unique_ptr<TForm5> form;
-    SeparatorScope separator{u'.'};
-    BoxRecorder boxes;
-};
+class SheetPages : public PageTest {};
 
 const QString kAbcError = QStringLiteral("'abc' is not a valid floating point value.");
 const QString kNoData = QStringLiteral("Нет данных для расчета.");
 
 // ------------------------------------------------------------------ layout helpers
 
-struct ControlExpectation {
-    const char* name;
-    const char* qtClass;
-    int left, top, width;  // width -1: not checked
-    const char* text;
-    const char* parent = nullptr;  // nullptr: the page itself
-};
-
-void expectLayout(QWidget* page, std::initializer_list<ControlExpectation> controls)
-{
-    for (const auto& c : controls) {
-        QWidget* w = page->findChild<QWidget*>(u8(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_TRUE(w->inherits(c.qtClass)) << c.name;
-        EXPECT_EQ(w->x(), c.left) << c.name;
-        EXPECT_EQ(w->y(), c.top) << c.name;
-        if (c.width >= 0)
-            EXPECT_EQ(w->width(), c.width) << c.name;
-        EXPECT_EQ(tyz::ReadControlText(w), u8(c.text)) << c.name;
-        QWidget* expectedParent = c.parent ? page->findChild<QWidget*>(u8(c.parent)) : page;
-        EXPECT_EQ(w->parentWidget(), expectedParent) << c.name;
-    }
-}
-
-void expectRadioItems(QWidget* page, const char* group, const QStringList& items)
-{
-    auto* box = page->findChild<tyz::RadioGroup*>(u8(group));
-    ASSERT_NE(box, nullptr) << group;
-    ASSERT_EQ(box->count(), items.size()) << group;
-    for (int i = 0; i < items.size(); ++i)
-        EXPECT_EQ(box->item(i)->text(), items[i]) << group << " " << i;
-    EXPECT_EQ(box->itemIndex(), 0) << group;
-}
+// Some result fields of these pages are read-only; the tests check the flags one by one.
+constexpr LayoutChecks kSheetLayoutChecks{.writableEdits = false};
 
 bool isReadOnly(QWidget* edit) { return qobject_cast<QLineEdit*>(edit)->isReadOnly(); }
-
-// The named controls in the order the Tab key visits them.
-QStringList tabOrder(QWidget* page, const QStringList& names)
-{
-    // The page precedes its controls in the chain, so start there.
-    QStringList order;
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
-        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
-            order << w->objectName();
-    return order;
-}
-
-void expectCaptions(const PageDriver& p, const std::array<const char*, 4>& labels, const QStringList& texts)
-{
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p.text(labels[i]), texts[i]) << labels[i];
-}
 
 // ------------------------------------------------------------------ checker plate
 
@@ -122,7 +61,7 @@ TEST_F(SheetPages, CheckerPlateLayout)
     for (const CheckerTwin& t : {kRhombic, kLentil}) {
         SCOPED_TRACE(t.page);
         PageDriver p(form.get(), t.page);
-        expectLayout(p.page(), {
+        expectLayout(p.page(), kSheetLayoutChecks, {
             {t.mode, "QGroupBox", 16, 16, 321, "Расчитать"},
             {t.listCaption, "QLabel", 32, 136, -1, "Толщина листа:"},
             {t.list, "QComboBox", 24, 160, 105, "Не выбрано"},
@@ -137,7 +76,7 @@ TEST_F(SheetPages, CheckerPlateLayout)
             {t.calculate, "QPushButton", 160, 336, 75, "&Расчитать"},
             {t.clear, "QPushButton", 248, 336, 75, "&Очистить"},
         });
-        expectRadioItems(p.page(), t.mode, {"Массу по площади", "Площадь по массе"});
+        expectFreshRadioGroup(p.page(), t.mode, {"Массу по площади", "Площадь по массе"});
         EXPECT_EQ(p.items(t.list),
                   QStringList({"Не выбрано", "2,5", "3,0", "4,0", "5,0", "6,0", "8,0", "10,0", "12,0"}));
         EXPECT_EQ(p.selected(t.list), -1);
@@ -195,7 +134,7 @@ TEST_F(SheetPages, CheckerPlateModeSwitchAndClear)
     for (const CheckerTwin& t : {kRhombic, kLentil}) {
         SCOPED_TRACE(t.page);
         PageDriver p(form.get(), t.page);
-        const std::array<const char*, 4> labels = {t.inputCaption, t.inputUnit, t.resultCaption, t.resultUnit};
+        const CaptionLabels labels = {t.inputCaption, t.inputUnit, t.resultCaption, t.resultUnit};
         p.pick(t.list, 3);
         p.type(t.input, QStringLiteral("4"));
         p.press(t.calculate);
@@ -251,7 +190,7 @@ TEST_F(SheetPages, CheckerPlateResultEditableOnlyOnLentilPage)
 TEST_F(SheetPages, SteelNutLayout)
 {
     PageDriver p(form.get(), "abcPage49");
-    expectLayout(p.page(), {
+    expectLayout(p.page(), kSheetLayoutChecks, {
         {"RadioGroup48", "QGroupBox", 24, 16, 313, "Расчитать"},
         {"Label296", "QLabel", 114, 127, -1, "Диаметр резьбы, мм."},
         {"ComboBox67", "QComboBox", 120, 144, 97, "Ваш выбор"},
@@ -265,7 +204,7 @@ TEST_F(SheetPages, SteelNutLayout)
         {"Button95", "QPushButton", 160, 336, 75, "&Расчет"},
         {"Button96", "QPushButton", 248, 336, 75, "&Очистить"},
     });
-    expectRadioItems(p.page(), "RadioGroup48", {"Массу по количеству", "Количество по массе"});
+    expectFreshRadioGroup(p.page(), "RadioGroup48", {"Массу по количеству", "Количество по массе"});
     const QStringList items = p.items("ComboBox67");
     ASSERT_EQ(items.size(), 15);
     EXPECT_EQ(items[0], QStringLiteral("Не выбрано"));
@@ -276,16 +215,10 @@ TEST_F(SheetPages, SteelNutLayout)
     EXPECT_TRUE(isReadOnly(p.control("Edit97")));
 }
 
-struct NutCase {
-    int mode;
-    int size;
-    const char* quantity;
-    const char* result;
-};
-
 TEST_F(SheetPages, SteelNutCalculates)
 {
-    const NutCase cases[] = {
+    PageDriver p(form.get(), "abcPage49");
+    runSingleListCases(p, {"RadioGroup48", "ComboBox67", "Edit96", "Button95", "Edit97"}, {
         // The examples.
         {0, 1, "1", "0.002116"},         {0, 1, "1000", "2.116"},
         {0, 14, "5", "2.24214"},         {1, 1, "1", "472.5"},
@@ -304,22 +237,14 @@ TEST_F(SheetPages, SteelNutCalculates)
         {1, 1, "0.001", "0.4725"},
         // The placeholder item picked.
         {0, 0, "1", "Нет выбора"},       {1, 0, "abc", "Нет выбора"},
-    };
-    PageDriver p(form.get(), "abcPage49");
-    for (const NutCase& c : cases) {
-        p.mode("RadioGroup48", c.mode);
-        p.pick("ComboBox67", c.size);
-        p.type("Edit96", u8(c.quantity));
-        p.press("Button95");
-        EXPECT_EQ(p.text("Edit97"), u8(c.result)) << "mode " << c.mode << " size " << c.size << " " << c.quantity;
-    }
+    });
     EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(SheetPages, SteelNutOwnBehaviour)
 {
     PageDriver p(form.get(), "abcPage49");
-    const std::array<const char*, 4> labels = {"Label298", "Label299", "Label300", "Label301"};
+    const CaptionLabels labels = {"Label298", "Label299", "Label300", "Label301"};
 
     // Picking another diameter changes nothing until calculate.
     p.pick("ComboBox67", 1);
@@ -361,8 +286,8 @@ struct StatePage {
     const char* typedSize;       // text typed into the size list
     const char* typedListText;   // what the list shows afterwards
     const char* typedResult;     // calculate after typing (the size result stands where nothing is written)
-    std::array<const char*, 4> captionLabels;
-    QStringList mode1Captions;
+    CaptionLabels captionLabels;
+    std::array<const char*, 4> mode1Captions;
     const char* status;
 };
 
@@ -450,7 +375,7 @@ TEST_F(SheetPages, StatesAcrossPages)
 TEST_F(SheetPages, TinplateLayout)
 {
     PageDriver p(form.get(), "abcPage27");
-    expectLayout(p.page(), {
+    expectLayout(p.page(), kSheetLayoutChecks, {
         {"Label136", "QLabel", 16, 16, -1, "Размер листов, (мм)"},
         {"ComboBox32", "QComboBox", 16, 32, 97, "Не выбрано"},
         {"Label138", "QLabel", 216, 16, -1, "Толщина"},
@@ -675,7 +600,7 @@ TEST_F(SheetPages, TinplateStates)
 TEST_F(SheetPages, BuildingNailLayout)
 {
     PageDriver p(form.get(), "abcPage28");
-    expectLayout(p.page(), {
+    expectLayout(p.page(), kSheetLayoutChecks, {
         {"RadioGroup27", "QGroupBox", 16, 16, 321, "Расчитать"},
         {"Label155", "QLabel", 40, 128, -1, "Диаметр, мм."},
         {"ComboBox35", "QComboBox", 24, 144, 113, "Не выбрано"},
@@ -691,7 +616,7 @@ TEST_F(SheetPages, BuildingNailLayout)
         {"Button56", "QPushButton", 152, 336, 75, "&Расчет"},
         {"Button57", "QPushButton", 248, 336, 75, "&Очистить"},
     });
-    expectRadioItems(p.page(), "RadioGroup27", {"Массу по количеству", "Количество по массе"});
+    expectFreshRadioGroup(p.page(), "RadioGroup27", {"Массу по количеству", "Количество по массе"});
     EXPECT_EQ(p.items("ComboBox35"), QStringList({"Не выбрано", "1,2", "1,4", "1,6", "1,8", "2,0", "2,5", "3,0",
                                                   "3,5", "4,0", "5,0", "6,0", "8,0"}));
     EXPECT_TRUE(p.items("ComboBox36").isEmpty());
@@ -702,17 +627,10 @@ TEST_F(SheetPages, BuildingNailLayout)
     EXPECT_EQ(tabOrder(p.page(), order), order);
 }
 
-struct NailCase {
-    int mode;
-    const char* diameter;
-    const char* length;
-    const char* quantity;
-    const char* result;
-};
-
 TEST_F(SheetPages, BuildingNailCalculates)
 {
-    const NailCase cases[] = {
+    PageDriver p(form.get(), "abcPage28");
+    runTwoLevelCases(p, {"RadioGroup27", "ComboBox35", "ComboBox36", "Edit54", "Button56", "Edit55"}, {
         // The examples.
         {0, "1,2", "20", "1", "0.000183"},   {0, "1,2", "20", "1000", "0.183"},
         {0, "1,8", "60", "3", "0.00348"},    {0, "8,0", "250", "2", "0.1924"},
@@ -727,16 +645,7 @@ TEST_F(SheetPages, BuildingNailCalculates)
         {0, "5,0", "120", "1", "0.0178"},    {1, "5,0", "150", "1", "45.66"},
         {0, "6,0", "200", "1", "0.0431"},    {1, "6,0", "200", "1", "23.2"},
         {0, "8,0", "250", "1", "0.0962"},    {1, "8,0", "250", "1", "10.4"},
-    };
-    PageDriver p(form.get(), "abcPage28");
-    for (const NailCase& c : cases) {
-        p.mode("RadioGroup27", c.mode);
-        p.pickText("ComboBox35", c.diameter);
-        p.pickText("ComboBox36", c.length);
-        p.type("Edit54", u8(c.quantity));
-        p.press("Button56");
-        EXPECT_EQ(p.text("Edit55"), u8(c.result)) << c.mode << " " << c.diameter << " x " << c.length;
-    }
+    });
     EXPECT_EQ(boxes.count(), 0);
 }
 

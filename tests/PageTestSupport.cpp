@@ -1,0 +1,136 @@
+#include "PageTestSupport.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "platform/ControlOps.h"
+#include "shell/TyzMainFrm.h"
+
+namespace testing_support {
+
+PageTest::PageTest() = default;
+PageTest::~PageTest() = default;
+
+void PageTest::SetUp() { form = makeMainWindow(); }
+
+// ------------------------------------------------------------------ layout
+
+ControlExpectation::ControlExpectation(const char* name, const char* qtClass, int left, int top, int width,
+                                       const char* text, const char* parent)
+    : ControlExpectation(name, qtClass, left, top, width, -1, text, parent)
+{
+}
+
+ControlExpectation::ControlExpectation(const char* name, const char* qtClass, int left, int top, int width,
+                                       int height, const char* text, const char* parent)
+    : name(name), qtClass(qtClass), left(left), top(top), width(width), height(height), text(text), parent(parent)
+{
+}
+
+void expectLayout(QWidget* page, std::initializer_list<ControlExpectation> controls)
+{
+    expectLayout(page, LayoutChecks{}, controls);
+}
+
+void expectLayout(QWidget* page, LayoutChecks checks, std::initializer_list<ControlExpectation> controls)
+{
+    for (const auto& c : controls) {
+        QWidget* w = page->findChild<QWidget*>(u8(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_TRUE(w->inherits(c.qtClass)) << c.name;
+        EXPECT_EQ(w->x(), c.left) << c.name;
+        EXPECT_EQ(w->y(), c.top) << c.name;
+        if (c.width >= 0)
+            EXPECT_EQ(w->width(), c.width) << c.name;
+        if (c.height >= 0)
+            EXPECT_EQ(w->height(), c.height) << c.name;
+        EXPECT_EQ(tyz::ReadControlText(w), u8(c.text)) << c.name;
+        if (checks.parents)
+            EXPECT_EQ(w->parentWidget(), c.parent ? page->findChild<QWidget*>(u8(c.parent)) : page) << c.name;
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && checks.writableEdits)
+            EXPECT_FALSE(edit->isReadOnly()) << c.name;
+    }
+}
+
+// ------------------------------------------------------------------ radio items and tab order
+
+namespace {
+
+QList<QRadioButton*> radioButtons(QWidget* page, const char* group)
+{
+    auto* box = page->findChild<QGroupBox*>(u8(group));
+    return box ? box->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+}
+
+}  // namespace
+
+QStringList radioItems(QWidget* page, const char* group)
+{
+    QStringList texts;
+    for (QRadioButton* b : radioButtons(page, group))
+        texts << b->text();
+    return texts;
+}
+
+int checkedRadioItem(QWidget* page, const char* group)
+{
+    const QList<QRadioButton*> buttons = radioButtons(page, group);
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void expectFreshRadioGroup(QWidget* page, const char* group, const QStringList& items)
+{
+    ASSERT_NE(page->findChild<QGroupBox*>(u8(group)), nullptr) << group;
+    EXPECT_EQ(radioItems(page, group), items) << group;
+    EXPECT_EQ(checkedRadioItem(page, group), 0) << group;
+}
+
+QStringList tabOrder(QWidget* page, const QStringList& names)
+{
+    // The page precedes its controls in the chain, so start there; the chain comes round
+    // to the page again after the rest of the window.
+    QStringList order;
+    QWidget* w = page->nextInFocusChain();
+    for (int steps = 0; w && w != page && steps < 100000; ++steps, w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && names.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+    return order;
+}
+
+// ------------------------------------------------------------------ texts and calculations
+
+void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts)
+{
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(p.text(labels[i]), u8(texts[i])) << labels[i];
+}
+
+void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases)
+{
+    for (const SingleListCase& c : cases) {
+        p.mode(controls.mode, c.mode);
+        p.pick(controls.list, c.item);
+        p.type(controls.quantity, u8(c.quantity));
+        p.press(controls.calculate);
+        EXPECT_EQ(p.text(controls.result), u8(c.result)) << "mode " << c.mode << " item " << c.item << " q=" << c.quantity;
+    }
+}
+
+void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases)
+{
+    for (const TwoLevelCase& c : cases) {
+        p.mode(controls.mode, c.mode);
+        p.pickText(controls.first, c.first);
+        p.pickText(controls.second, c.second);
+        p.type(controls.quantity, u8(c.quantity));
+        p.press(controls.calculate);
+        EXPECT_EQ(p.text(controls.result), u8(c.result))
+            << c.mode << " " << c.first << " x " << c.second << " q=" << c.quantity;
+    }
+}
+
+}  // namespace testing_support

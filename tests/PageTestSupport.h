@@ -1,0 +1,118 @@
+#pragma once
+// Helpers shared by the page tests: the fixture with the main window, the layout check by
+// control names, radio items, the tab order and the run of two-list calculations.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+#include "TestSupport.h"
+
+class QWidget;
+class TForm5;
+
+namespace testing_support {
+
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// The main window, a point as decimal separator and a recorder that answers every box.
+class PageTest : public ::testing::Test {
+protected:
+    PageTest();
+    ~PageTest() override;
+    void SetUp() override;
+
+    std::unique_ptr<TForm5> form;
+    SeparatorScope separator{u'.'};
+    BoxRecorder boxes;
+};
+
+// ------------------------------------------------------------------ layout
+
+// One control as the page should show it. A width or height of -1 is not checked (labels
+// size themselves to their text); a parent of nullptr means the page itself.
+struct ControlExpectation {
+    ControlExpectation(const char* name, const char* qtClass, int left, int top, int width, const char* text,
+                       const char* parent = nullptr);
+    ControlExpectation(const char* name, const char* qtClass, int left, int top, int width, int height,
+                       const char* text, const char* parent = nullptr);
+
+    const char* name;
+    const char* qtClass;
+    int left, top, width, height;
+    const char* text;  // as ReadControlText reads it
+    const char* parent;
+};
+
+// What expectLayout checks besides each control's class, position, size and text.
+struct LayoutChecks {
+    bool parents = true;        // each control's parent widget
+    bool writableEdits = true;  // no line edit among the controls is read-only
+};
+
+void expectLayout(QWidget* page, std::initializer_list<ControlExpectation> controls);
+void expectLayout(QWidget* page, LayoutChecks checks, std::initializer_list<ControlExpectation> controls);
+
+// ------------------------------------------------------------------ radio items and tab order
+
+// The captions of a radio group's items, in order; empty when the page has no such group.
+QStringList radioItems(QWidget* page, const char* group);
+// The position of the group's checked item; -1: none is checked.
+int checkedRadioItem(QWidget* page, const char* group);
+// The group as a fresh page shows it: these items, the first of them checked.
+void expectFreshRadioGroup(QWidget* page, const char* group, const QStringList& items);
+
+// The named controls of the page in the order the Tab key visits them.
+QStringList tabOrder(QWidget* page, const QStringList& names);
+
+// ------------------------------------------------------------------ texts and calculations
+
+// Four caption labels: input caption, input unit, result caption, result unit.
+using CaptionLabels = std::array<const char*, 4>;
+void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts);
+
+// A page that computes from an item of one list.
+struct SingleListControls {
+    const char* mode;
+    const char* list;
+    const char* quantity;
+    const char* calculate;
+    const char* result;
+};
+
+struct SingleListCase {
+    int mode;
+    int item;  // position of the item to pick
+    const char* quantity;
+    const char* result;
+};
+
+// For each case: the mode, the pick, the quantity typed, calculate; then the result's text.
+void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases);
+
+// A page that computes from an item of each of two lists.
+struct TwoLevelControls {
+    const char* mode;
+    const char* first;
+    const char* second;
+    const char* quantity;
+    const char* calculate;
+    const char* result;
+};
+
+struct TwoLevelCase {
+    int mode;
+    const char* first;   // item texts to pick
+    const char* second;
+    const char* quantity;
+    const char* result;
+};
+
+// For each case: the mode, the picks, the quantity typed, calculate; then the result's text.
+void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases);
+
+}  // namespace testing_support
