@@ -7,6 +7,8 @@
 #include "shell/ScrollText.h"
 #include "shell/Settings.h"
 
+#include "platform/Fonts.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -15,14 +17,6 @@
 using namespace tyz;
 
 namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 const char* const kScrollLines[] = {
     "Данная программа осуществляет расчёт массы ",

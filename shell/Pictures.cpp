@@ -1,5 +1,7 @@
 #include "shell/Pictures.h"
 
+#include "platform/Fonts.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -58,11 +60,9 @@ void paintPipe(QPainter& p, const QPointF& centre, qreal outer, qreal wall)
     p.drawEllipse(centre, outer - wall, outer - wall);
 }
 
-QFont pixelFont(const char* family, int pixels, bool bold)
+QFont smoothFont(const char* family, int pixels, bool bold)
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
+    QFont f = pixelFont(family, pixels, bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
@@ -114,10 +114,10 @@ QImage bannerFrame(int index)
     }
 
     p.setPen(Qt::white);
-    p.setFont(pixelFont("Tahoma", 17, true));
+    p.setFont(smoothFont("Tahoma", 17, true));
     p.drawText(QRectF(92, 1, 270, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Тяжемер 3.0"));
     p.setPen(QColor(255, 220, 160));
-    p.setFont(pixelFont("Tahoma", 11, false));
+    p.setFont(smoothFont("Tahoma", 11, false));
     p.drawText(QRectF(92, 22, 270, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("расчет массы металлопроката"));
 

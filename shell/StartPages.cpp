@@ -8,20 +8,14 @@
 #include "shell/RotatedLabel.h"
 #include "shell/Settings.h"
 
+#include "platform/Fonts.h"
+
 #include <QTextCursor>
 #include <QTextEdit>
 
 namespace tyz {
 
 namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 const char* const kAdvertisingLines[] = {
     "",

@@ -8,7 +8,10 @@
 #include <ostream>
 #include <memory>
 
+#include "platform/Links.h"
 #include "platform/MessageBoxes.h"
+
+#include <QUrl>
 
 class QWidget;
 class TForm5;
@@ -33,6 +36,20 @@ public:
 
 private:
     tyz::BoxHook m_previous;
+};
+
+// Records every address handed to the desktop instead of opening it.
+class UrlRecorder {
+public:
+    UrlRecorder()
+    {
+        m_previous = tyz::setUrlOpenHook([this](const QUrl& url) { urls.append(url); });
+    }
+    ~UrlRecorder() { tyz::setUrlOpenHook(std::move(m_previous)); }
+    QList<QUrl> urls;
+
+private:
+    tyz::UrlOpenHook m_previous;
 };
 
 // Sets the decimal separator for the test's lifetime.

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 using namespace tyz;
+using testing_support::UrlRecorder;
 
 namespace {
 
@@ -41,19 +42,6 @@ void waitForSwitch(TForm5* form)
     ASSERT_TRUE(QTest::qWaitFor([form] { return !form->pageFrame()->isSwitching(); }, 5000));
 }
 
-// Records every address handed to the desktop.
-class UrlRecorder {
-public:
-    UrlRecorder()
-    {
-        m_previous = setUrlOpenHook([this](const QUrl& url) { urls.append(url); });
-    }
-    ~UrlRecorder() { setUrlOpenHook(std::move(m_previous)); }
-    QList<QUrl> urls;
-
-private:
-    UrlOpenHook m_previous;
-};
 
 }  // namespace
 

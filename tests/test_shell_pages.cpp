@@ -21,21 +21,10 @@
 #include <QUrlQuery>
 
 using namespace tyz;
+using testing_support::UrlRecorder;
 
 namespace {
 
-class UrlRecorder {
-public:
-    UrlRecorder()
-    {
-        m_previous = setUrlOpenHook([this](const QUrl& url) { urls.append(url); });
-    }
-    ~UrlRecorder() { setUrlOpenHook(std::move(m_previous)); }
-    QList<QUrl> urls;
-
-private:
-    UrlOpenHook m_previous;
-};
 
 QWidget* page(TForm5* form, int number)
 {
