@@ -96,13 +96,12 @@ void StatusHints::applyHint(const QString& hint)
 bool StatusHints::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        // A menu highlights nothing over its separators or its margins, and says so to
-        // nobody: the hint goes empty there.
+        // The item under the mouse gives its hint, a greyed one too (Qt highlights no
+        // disabled item and so reports none); separators and margins give the empty hint.
         for (const QPointer<QMenu>& menu : m_menus) {
             if (menu && watched == menu.data()) {
                 QAction* over = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-                if (!over || over->isSeparator())
-                    applyHint(QString());
+                applyHint(over && !over->isSeparator() ? over->statusTip() : QString());
                 return false;
             }
         }

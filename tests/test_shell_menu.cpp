@@ -102,6 +102,13 @@ TEST(MainMenu, HighlightedItemsHintGoesToTheStatusLine)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(menu, &move);
     EXPECT_EQ(panel0(form.get())->text(), QString());
+    // Onto the greyed "Снять приоритет": its hint shows too.
+    ASSERT_FALSE(action(form.get(), "N7")->isEnabled());
+    const QPoint greyed = menu->actionGeometry(action(form.get(), "N7")).center();
+    QMouseEvent overGreyed(QEvent::MouseMove, QPointF(greyed), QPointF(menu->mapToGlobal(greyed)), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &overGreyed);
+    EXPECT_EQ(panel0(form.get())->text(), QStringLiteral("Снятие установки приоритета перед другими окнами..."));
     menu->setActiveAction(action(form.get(), "N5"));
     menu->hide();
     EXPECT_EQ(panel0(form.get())->text(), QString());
