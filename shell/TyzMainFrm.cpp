@@ -1,6 +1,7 @@
 #include "shell/TyzMainFrm.h"
 
 #include "pages/common/Boxes.h"
+#include "pages/seamless/Error.h"
 #include "pages/common/NumberText.h"
 #include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
@@ -80,8 +81,9 @@ TForm5::TForm5(QWidget* parent)
     buildPages();
     FormCreate();
 
-    // The about box exists, hidden, from the start.
+    // The about box and the tolerance dialog exist, hidden, from the start.
     AboutBox = new TAboutBox(this);
+    Form1 = new TForm1(this);
 }
 
 TForm5::~TForm5()

@@ -9,6 +9,7 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 class TAboutBox;
+class TForm1;
 
 namespace tyz {
 class AnimatedPicture;
@@ -39,6 +40,7 @@ public:
     QTabWidget* navigator() const { return PageControl1; }
     tyz::AnimatedPicture* banner() const { return RxGIFAnimator1; }
     TAboutBox* aboutBox() const { return AboutBox; }
+    TForm1* toleranceDialog() const { return Form1; }
 
     void FormCreate();
     void Timer1Timer();
@@ -78,6 +80,7 @@ private:
     QTimer* Timer1 = nullptr;
     tyz::StatusHints* m_hints = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TForm1* Form1 = nullptr;
 
     QAction* N5 = nullptr;
     QAction* N7 = nullptr;

@@ -15,6 +15,8 @@
 #include "shell/AnimationFrame.h"
 #include "shell/PageNumbers.h"
 #include "shell/StatusLine.h"
+#include "pages/seamless/Error.h"
+#include "shell/AboutFrm.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -159,6 +161,20 @@ TEST(StatusHints, AMoveOntoAHintlessPageAfterAHintedControlEmptiesThePanelOnce)
     p.moveMouseOverPage();
     QTest::qWait(5);
     EXPECT_EQ(panel->text(), QStringLiteral("Текущий расчет: Двутавры стальные горячекатанные"));
+}
+
+TEST(MainWindow, TheDialogsExistHiddenFromTheStart)
+{
+    auto form = makeMainWindow();
+    ASSERT_NE(form->aboutBox(), nullptr);
+    EXPECT_FALSE(form->aboutBox()->isVisible());
+    TForm1* tolerance = form->toleranceDialog();
+    ASSERT_NE(tolerance, nullptr);
+    EXPECT_EQ(tolerance->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(tolerance->windowTitle(), QStringLiteral("Отклонения"));
+    EXPECT_EQ(tolerance->size(), QSize(293, 300));
+    EXPECT_FALSE(tolerance->isVisible());
+    EXPECT_FALSE(tolerance->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST(MainWindow, ClosingEndsWithoutAQuestion)
