@@ -132,6 +132,12 @@ TEST_F(ModelPages, HotRolledIBeamStates)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("'abc' is not a valid floating point value."));
     EXPECT_EQ(p.text("Edit8"), QStringLiteral("18.92"));
 
+    // A product beyond the number range: the arithmetic's overflow error, result unchanged.
+    p.type("Edit7", QStringLiteral("1E4932"));
+    p.press("Button9");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(p.text("Edit8"), QStringLiteral("18.92"));
+
     // The status text.
     p.moveMouseOverPage();
     EXPECT_EQ(p.status(), QStringLiteral("Текущий расчет: Двутавры стальные горячекатанные"));

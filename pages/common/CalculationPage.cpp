@@ -126,7 +126,7 @@ QString CalculationPage::format(Extended value) const
 
 Extended CalculationPage::compute(Extended q, const SizeRow& row, int mode) const
 {
-    return q * (mode == 0 ? row.perUnit : row.perKilogram);
+    return ext::multiply(q, mode == 0 ? row.perUnit : row.perKilogram);
 }
 
 void CalculationPage::CalculatePage()

@@ -36,8 +36,8 @@ protected:
     Extended compute(Extended q, const SizeRow& row, int mode) const override
     {
         if (mode == 0)
-            return q * row.perUnit / 1000.0L;
-        return q * row.perKilogram * 1000.0L;
+            return ext::multiply(q, row.perUnit) / 1000.0L;
+        return ext::multiply(ext::multiply(q, row.perKilogram), 1000.0L);
     }
 };
 }  // namespace

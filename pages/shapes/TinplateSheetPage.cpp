@@ -83,7 +83,7 @@ public:
             return;
         const int t = ReadSelectedIndex(thicknessList());
         if (t >= 1 && t <= kThicknesses)
-            writeResult(format(quantity() * kTinplate[k - 1].massPerSheet[t - 1]));
+            writeResult(format(ext::multiply(quantity(), kTinplate[k - 1].massPerSheet[t - 1])));
         else
             writeResult(u8(decl().noSelectionText));
     }
@@ -97,7 +97,7 @@ private:
         QWidget* area = control("Edit51");
         const int k = ReadSelectedIndex(sizeList());
         if (k >= 1 && k <= kSizes)
-            WriteControlText(area, format(quantity() * kTinplate[k - 1].squareMetresPerSheet));
+            WriteControlText(area, format(ext::multiply(quantity(), kTinplate[k - 1].squareMetresPerSheet)));
         else
             WriteControlText(area, u8(decl().noSelectionText));
     }
