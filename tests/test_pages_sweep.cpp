@@ -1,0 +1,81 @@
+// Every size of every catalogue page, in both modes, through the real controls: a complete
+// choice always answers, and on the pages that multiply by the stored value the answer is
+// that value for a quantity of one.
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "PageTestSupport.h"
+#include "pages/common/CalculationPage.h"
+#include "pages/common/NumberText.h"
+#include "shell/AnimationFrame.h"
+#include "shell/TyzMainFrm.h"
+
+using namespace testing_support;
+using namespace tyz;
+
+namespace {
+
+class Sweep : public PageTest {};
+
+QString expectedText(Extended coefficient)
+{
+    return std::isnan(coefficient) ? QString() : FormatNumber(1.0L * coefficient);
+}
+
+TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
+{
+    int pagesSwept = 0;
+    int calculations = 0;
+    for (QWidget* widget : form->pageFrame()->pages()) {
+        auto* page = qobject_cast<CalculationPage*>(widget);
+        if (!page)
+            continue;
+        const PageDecl& decl = page->decl();
+        if (!decl.calculateButton || !decl.sizeList)
+            continue;
+        ++pagesSwept;
+        const bool plain = typeid(*page) == typeid(CalculationPage);
+        PageDriver p(form.get(), decl.name);
+        const int modes = decl.modeSelector ? 2 : 1;
+        for (int mode = 0; mode < modes; ++mode) {
+            if (decl.modeSelector)
+                p.mode(decl.modeSelector, mode);
+            const int firstCount = int(p.items(decl.sizeList).size());
+            for (int first = 1; first < firstCount; ++first) {
+                p.pick(decl.sizeList, first);
+                const int secondCount = decl.secondList ? int(p.items(decl.secondList).size()) : 2;
+                for (int second = 1; second < secondCount; ++second) {
+                    if (decl.secondList)
+                        p.pick(decl.secondList, second);
+                    p.type(decl.quantityInput, QStringLiteral("1"));
+                    p.type(decl.resultField, QString());
+                    const int boxesBefore = boxes.count();
+                    p.press(decl.calculateButton);
+                    ++calculations;
+                    const QString result = p.text(decl.resultField);
+                    const auto where = [&] {
+                        return std::string(decl.name) + " mode " + std::to_string(mode) + " item " +
+                               std::to_string(first) + "/" + std::to_string(second);
+                    };
+                    // No error box ever; the warning box only where the page holds no value.
+                    for (int b = boxesBefore; b < boxes.count(); ++b)
+                        EXPECT_EQ(boxes.boxes[b].icon, BoxIcon::Warning) << where();
+                    if (boxes.count() == boxesBefore)
+                        EXPECT_FALSE(result.isEmpty()) << where();
+                    if (plain) {
+                        const SizeRow& row = decl.secondList ? decl.groups[first - 1].rows[second - 1]
+                                                             : decl.table[first - 1];
+                        EXPECT_EQ(result, expectedText(mode == 0 ? row.perUnit : row.perKilogram)) << where();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(pagesSwept, 21);
+    // Every row of every table, in both modes where the page has them.
+    EXPECT_GE(calculations, 961) << calculations;
+}
+
+}  // namespace
