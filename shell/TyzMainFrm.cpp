@@ -3,6 +3,11 @@
 #include "pages/common/Boxes.h"
 #include "pages/seamless/Error.h"
 #include "pages/common/NumberText.h"
+#include "pages/nonferrous/NonferrousCatalog.h"
+#include "pages/nonferrous/WireCatalog.h"
+#include "pages/pipes/PipeCatalog.h"
+#include "pages/rolled/RolledCatalog.h"
+#include "pages/seamless/SeamlessCatalog.h"
 #include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
@@ -183,7 +188,8 @@ void TForm5::buildMenu()
 void TForm5::buildPages()
 {
     QHash<QString, PageFactory> factories;
-    for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages()})
+    for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages(), rolledPages(),
+                                 pipePages(), seamlessPages(), wirePages(), nonferrousPages()})
         for (const PageEntry& entry : catalog)
             factories.insert(QString::fromLatin1(entry.name), entry.create);
 

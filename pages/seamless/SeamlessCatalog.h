@@ -1,0 +1,12 @@
+#pragma once
+// The seamless steel pipe page.
+
+#include <span>
+
+#include "pages/common/PageCatalog.h"
+
+namespace tyz {
+
+std::span<const PageEntry> seamlessPages();
+
+}  // namespace tyz
