@@ -16,6 +16,7 @@
 #include "platform/StatusBar.h"
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
+#include "shell/DeferredPage.h"
 #include "shell/Banner.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorLayout.h"
@@ -201,12 +202,13 @@ void TForm5::buildPages()
         else if (number == kAdvertisingPage)
             page = createAdvertisingPage(abcAnimationFrame1);
         else if (PageFactory create = factories.value(name))
-            page = create(abcAnimationFrame1);
+            // A catalogue page builds its controls when it is first shown.
+            page = new DeferredPage(name, create, applyPendingStatusText, abcAnimationFrame1);
         else {
             page = new Page(abcAnimationFrame1);
             page->setObjectName(name);
+            applyPendingStatusText(page);
         }
-        applyPendingStatusText(page);
         abcAnimationFrame1->addPage(page);
     }
     // The layout starts on the start page; nothing slides.

@@ -29,7 +29,9 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
     int pagesSwept = 0;
     int calculations = 0;
     for (QWidget* widget : form->pageFrame()->pages()) {
-        auto* page = qobject_cast<CalculationPage*>(widget);
+        // Shown as the user shows it, which builds a catalogue page's controls.
+        PageDriver p(form.get(), widget->objectName().toUtf8().constData());
+        auto* page = qobject_cast<CalculationPage*>(p.page());
         if (!page)
             continue;
         const PageDecl& decl = page->decl();
@@ -37,7 +39,6 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
             continue;
         ++pagesSwept;
         const bool plain = typeid(*page) == typeid(CalculationPage);
-        PageDriver p(form.get(), decl.name);
         const int modes = decl.modeSelector ? 2 : 1;
         for (int mode = 0; mode < modes; ++mode) {
             if (decl.modeSelector)
