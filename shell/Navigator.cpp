@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "platform/StretchedPainting.h"
 #include "platform/Dispatcher.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
@@ -105,6 +107,22 @@ ButtonListItem ButtonList::takeItem(int index)
 
 void ButtonList::relayout()
 {
+    // Measuring the captions is the costly part of building the navigator: a list that is
+    // not shown measures them when it is shown or asked for an item's place.
+    m_layoutDirty = true;
+    if (isVisible())
+        ensureLayout();
+}
+
+void ButtonList::ensureLayout() const
+{
+    if (m_layoutDirty)
+        const_cast<ButtonList*>(this)->layoutItems();
+}
+
+void ButtonList::layoutItems()
+{
+    m_layoutDirty = false;
     m_rects.clear();
     const int textWidth = std::max(1, width() - 2 * kHorizontalPadding);
     const QFontMetrics fm(font());
@@ -122,7 +140,11 @@ void ButtonList::relayout()
     update();
 }
 
-int ButtonList::maxScroll() const { return std::max(0, m_contentHeight - height()); }
+int ButtonList::maxScroll() const
+{
+    ensureLayout();
+    return std::max(0, m_contentHeight - height());
+}
 
 void ButtonList::scrollBy(int pixels)
 {
@@ -144,6 +166,7 @@ void ButtonList::updateArrows()
 
 QRect ButtonList::itemRect(int index) const
 {
+    ensureLayout();
     if (index < 0 || index >= m_rects.size())
         return {};
     return m_rects[index].translated(0, -m_scroll);
@@ -151,6 +174,7 @@ QRect ButtonList::itemRect(int index) const
 
 int ButtonList::indexAt(const QPoint& pos) const
 {
+    ensureLayout();
     if (!rect().contains(pos))
         return -1;
     for (int i = 0; i < m_rects.size(); ++i)
@@ -161,6 +185,7 @@ int ButtonList::indexAt(const QPoint& pos) const
 
 int ButtonList::dropIndexAt(const QPoint& pos) const
 {
+    ensureLayout();
     for (int i = 0; i < m_rects.size(); ++i)
         if (pos.y() < itemRect(i).center().y())
             return i;
@@ -193,6 +218,7 @@ ButtonBar* ButtonList::bar() const
 
 void ButtonList::paintEvent(QPaintEvent*)
 {
+    ensureLayout();
     QPainter p(this);
     QLinearGradient back(0, 0, 0, height());
     back.setColorAt(0.0, kGradientStart);
@@ -293,6 +319,12 @@ void ButtonList::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void ButtonList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ensureLayout();
+}
+
 void ButtonList::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
@@ -310,7 +342,7 @@ void ButtonList::wheelEvent(QWheelEvent* event)
 void ButtonList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_rects.isEmpty() || m_rects.front().width() != width())
+    if (m_layoutDirty || m_rects.isEmpty() || m_rects.front().width() != width())
         relayout();
     else {
         m_scroll = std::clamp(m_scroll, 0, maxScroll());
@@ -613,12 +645,33 @@ QSize NavigatorTabBar::tabSizeHint(int index) const
 
 void NavigatorTabBar::paintEvent(QPaintEvent*)
 {
-    QStylePainter p(this);
     const bool vertical = shape() == QTabBar::RoundedWest || shape() == QTabBar::TriangularWest;
-    auto drawTab = [&](int i) {
+    // The chosen tab last, so that it lies over its neighbours.
+    QList<int> order;
+    for (int i = 0; i < count(); ++i)
+        if (i != currentIndex())
+            order << i;
+    if (currentIndex() >= 0)
+        order << currentIndex();
+
+    QPainter p(this);
+    // The tabs are as tall as their captions are long: their shapes are drawn stretched.
+    for (int i : order) {
         QStyleOptionTab option;
         initStyleOption(&option, i);
-        p.drawControl(QStyle::CE_TabBarTabShape, option);
+        if (!vertical) {
+            style()->drawControl(QStyle::CE_TabBarTabShape, &option, &p, this);
+            continue;
+        }
+        paintStretched(p, option.rect, Stretch::Vertically, [&](QPainter& sample, const QRect& r) {
+            QStyleOptionTab small = option;
+            small.rect = r;
+            style()->drawControl(QStyle::CE_TabBarTabShape, &small, &sample, this);
+        });
+    }
+    for (int i : order) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
         QRect r = option.rect;
         if (option.state & QStyle::State_Selected)
             r.translate(vertical ? -1 : 0, vertical ? 0 : -1);
@@ -633,18 +686,26 @@ void NavigatorTabBar::paintEvent(QPaintEvent*)
             p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
         }
         p.restore();
-    };
-    // The chosen tab last, so that it lies over its neighbours.
-    for (int i = 0; i < count(); ++i)
-        if (i != currentIndex())
-            drawTab(i);
-    if (currentIndex() >= 0)
-        drawTab(currentIndex());
+    }
 }
 
 NavigatorTabs::NavigatorTabs(QWidget* parent) : QTabWidget(parent)
 {
     setTabBar(new NavigatorTabBar(this));
+}
+
+void NavigatorTabs::paintEvent(QPaintEvent*)
+{
+    // The pane's frame as the tab widget draws it, stretched: it runs the control's height.
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+    QPainter p(this);
+    paintStretched(p, option.rect, Stretch::Both, [&](QPainter& sample, const QRect& r) {
+        QStyleOptionTabWidgetFrame small = option;
+        small.rect = r;
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &small, &sample, this);
+    });
 }
 
 }  // namespace tyz

@@ -88,16 +88,20 @@ protected:
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ButtonBar* bar() const;
     void relayout();
+    void ensureLayout() const;
+    void layoutItems();
     void updateArrows();
     void setHot(int index);
 
     QList<ButtonListItem> m_items;
     QList<QRect> m_rects;  // unscrolled
     int m_contentHeight = 0;
+    bool m_layoutDirty = false;
     Options m_options = WordWrap;
     ButtonListLook m_look;
     int m_hot = -1;
@@ -213,6 +217,9 @@ class NavigatorTabs : public QTabWidget {
     Q_OBJECT
 public:
     explicit NavigatorTabs(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tyz

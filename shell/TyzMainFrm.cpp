@@ -119,7 +119,7 @@ void TForm5::buildFrame()
     RxGIFAnimator1 = new AnimatedPicture(m_client);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setGeometry(216, 392, 369, 41);
-    RxGIFAnimator1->setFrames(bannerFrames());
+    setBannerFrames(RxGIFAnimator1);
 
     StatusBar1 = new StatusBar(m_client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
