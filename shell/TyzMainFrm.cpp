@@ -200,7 +200,7 @@ void TForm5::buildPages()
         if (number == kStartPage)
             page = createStartPage(abcAnimationFrame1);
         else if (number == kAdvertisingPage)
-            page = createAdvertisingPage(abcAnimationFrame1);
+            page = new DeferredPage(name, createAdvertisingPage, {}, abcAnimationFrame1);
         else if (PageFactory create = factories.value(name))
             // A catalogue page builds its controls when it is first shown.
             page = new DeferredPage(name, create, applyPendingStatusText, abcAnimationFrame1);
