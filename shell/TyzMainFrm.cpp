@@ -12,6 +12,7 @@
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Dispatcher.h"
+#include "platform/Fonts.h"
 #include "platform/Links.h"
 #include "platform/StatusBar.h"
 #include "shell/AboutFrm.h"
@@ -56,6 +57,18 @@ void ensureLayoutFont()
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        // The lists' and labels' families are asked for as the installed font they come
+        // out as, so that a face is loaded once (the window's own font keeps its name).
+        const QStringList installed = QFontDatabase::families();
+        for (const QString family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                continue;
+            for (const QString& substitute : QFont::substitutes(family))
+                if (installed.contains(substitute, Qt::CaseInsensitive)) {
+                    setFamilyStandIn(family, substitute);
+                    break;
+                }
+        }
         return true;
     }();
     (void)done;
@@ -63,9 +76,7 @@ void ensureLayoutFont()
 
 QFont layoutFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
+    return pixelFont("Tahoma", 11);
 }
 
 }  // namespace
