@@ -65,7 +65,7 @@ struct PageDecl {
 
     // Single-list pages.
     SizeTable table = {};
-    const char* placeholderItem = "Не выбрано";  // item 0 of the size list
+    const char* placeholderItem = "Не выбрано";  // item 0 of the size list; nullptr: none, sizes from 0
     const char* noSelectionText = "Нет выбора";
     bool otherIndexWritesNoSelection = true;      // index -1 or beyond the table
 

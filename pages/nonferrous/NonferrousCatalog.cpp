@@ -1,11 +1,16 @@
 #include "pages/nonferrous/NonferrousCatalog.h"
 
+#include "pages/nonferrous/NonferrousPages.h"
+
 namespace tyz {
 
 std::span<const PageEntry> nonferrousPages()
 {
-    // Filled as the pages are built.
-    return {};
+    static const PageEntry entries[] = {
+        {"abcPage57", &createCopperPowerCablePage},
+        {"abcPage58", &createAluminiumPowerCablePage},
+    };
+    return entries;
 }
 
 }  // namespace tyz
