@@ -7,6 +7,7 @@ namespace tyz {
 std::span<const PageEntry> nonferrousPages()
 {
     static const PageEntry entries[] = {
+        {"abcPage50", &createBrassNutPage},
         {"abcPage57", &createCopperPowerCablePage},
         {"abcPage58", &createAluminiumPowerCablePage},
     };

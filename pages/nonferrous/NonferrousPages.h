@@ -9,8 +9,10 @@ namespace tyz {
 
 class Page;
 
+const PageDecl& brassNutPage();
 const PageDecl& copperPowerCablePage();
 const PageDecl& aluminiumPowerCablePage();
+Page* createBrassNutPage(QWidget* parent);
 Page* createCopperPowerCablePage(QWidget* parent);
 Page* createAluminiumPowerCablePage(QWidget* parent);
 
