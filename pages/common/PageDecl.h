@@ -10,7 +10,7 @@
 
 namespace tyz {
 
-enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox };
+enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox, SpeedButton, Bevel };
 
 struct ControlDecl {
     ControlKind kind;
@@ -25,6 +25,7 @@ struct ControlDecl {
     bool readOnly = false;
     bool visible = true;
     const char* hint = nullptr;     // the long hint shown in the status line
+    bool showHint = false;          // the hint also shows as a tooltip
 };
 
 // The four caption labels of a page, in this order.
