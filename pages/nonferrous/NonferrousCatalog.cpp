@@ -7,6 +7,10 @@ namespace tyz {
 std::span<const PageEntry> nonferrousPages()
 {
     static const PageEntry entries[] = {
+        {"abcPage43", &formulaPage<brassSquareBarPage>},
+        {"abcPage44", &createCopperSheetStripPage},
+        {"abcPage45", &formulaPage<copperRoundBarPage>},
+        {"abcPage46", &formulaPage<brassRoundBarPage>},
         {"abcPage50", &createBrassNutPage},
         {"abcPage57", &createCopperPowerCablePage},
         {"abcPage58", &createAluminiumPowerCablePage},
