@@ -33,12 +33,35 @@ using CaptionTexts = std::array<const char*, 4>;
 
 enum class SwitchOrder { CaptionsThenClear, ClearThenCaptions };
 
-// One step of a page's clear, in the page's own order.
-enum class ClearAction { WriteText, SelectFirstItem };
+// One step of a page's clear (or of a list's change), in the page's own order.
+enum class ClearAction {
+    WriteText,        // write `text` into the control (a list then has no selection)
+    SelectFirstItem,  // select a list's item 0
+    EnableControl,
+    DisableControl,
+    ShowControl,
+    HideControl,
+    PressButton,      // run a button's click at once, as if the user had clicked it
+    UncheckBox,       // untick a check box
+};
 struct ClearStep {
     ClearAction action;
     const char* control;
     const char* text = "";
+};
+
+// What a change of a list (a pick or typed text) does beside the model's own handling:
+// e.g. a new size starts the input over. On a first list whose change fills the second
+// list, these steps run before the fill.
+struct ListChange {
+    const char* list;
+    std::vector<ClearStep> steps;
+};
+
+// What the table's coefficients count in.
+enum class TableUnit {
+    Kilograms,  // kilograms per unit and units per kilogram
+    Grams,      // grams per piece and pieces per gram: results are scaled by 1000
 };
 
 // What a first list's change does to the second list before refilling it.
@@ -62,6 +85,7 @@ struct PageDecl {
     std::array<CaptionTexts, 2> captions = {};         // by mode
     SwitchOrder switchOrder = SwitchOrder::CaptionsThenClear;
     std::vector<ClearStep> clear;
+    std::vector<ListChange> listChanges = {};
 
     // Single-list pages.
     SizeTable table = {};
@@ -80,6 +104,7 @@ struct PageDecl {
     bool fillEmptiesResult = false;
 
     int precision = 15;
+    TableUnit tableUnit = TableUnit::Kilograms;
 };
 
 }  // namespace tyz

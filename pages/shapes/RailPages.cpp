@@ -4,7 +4,6 @@
 
 #include "pages/common/CalculationPage.h"
 #include "pages/shapes/AngleRailPages.h"
-#include "platform/ControlOps.h"
 
 namespace tyz {
 
@@ -78,6 +77,9 @@ PageDecl railPageDecl(const RailPageNames& n, SizeTable table, std::vector<Clear
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = std::move(clear),
+        // Any change of the type list, picked or typed, starts the input over.
+        .listChanges = {{n.typeList,
+                         {{ClearAction::WriteText, n.quantityInput, "1"}, {ClearAction::WriteText, n.resultField, ""}}}},
         .table = table,
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
@@ -85,17 +87,6 @@ PageDecl railPageDecl(const RailPageNames& n, SizeTable table, std::vector<Clear
     };
 }
 
-// Any change of the type list, picked or typed, starts the input over.
-class RailPage : public CalculationPage {
-public:
-    RailPage(const PageDecl& decl, QWidget* parent) : CalculationPage(decl, parent)
-    {
-        control<ComboBox>(decl.sizeList)->onChange = [this] {
-            WriteControlText(control(this->decl().quantityInput), QStringLiteral("1"));
-            writeResult(QString());
-        };
-    }
-};
 }  // namespace
 
 const PageDecl& railwayRailPage()
@@ -122,8 +113,5 @@ const PageDecl& craneRailPage()
          {ClearAction::SelectFirstItem, "ComboBox41"}});
     return decl;
 }
-
-Page* createRailwayRailPage(QWidget* parent) { return new RailPage(railwayRailPage(), parent); }
-Page* createCraneRailPage(QWidget* parent) { return new RailPage(craneRailPage(), parent); }
 
 }  // namespace tyz

@@ -10,7 +10,7 @@ std::span<const PageEntry> sheetHardwarePages()
         {"abcPage29", &declaredPage<lentilCheckerPlatePage>},
         {"abcPage49", &createSteelNutPage},
         {"abcPage27", &createTinplateSheetPage},
-        {"abcPage28", &createBuildingNailPage},
+        {"abcPage28", &declaredPage<buildingNailPage>},
     };
     return entries;
 }

@@ -18,7 +18,6 @@ const PageDecl& buildingNailPage();
 
 Page* createSteelNutPage(QWidget* parent);
 Page* createTinplateSheetPage(QWidget* parent);
-Page* createBuildingNailPage(QWidget* parent);
 
 namespace hardware {
 // The caption sets of count pages (nuts, nails), by mode.
