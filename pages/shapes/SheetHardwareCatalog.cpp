@@ -8,7 +8,7 @@ std::span<const PageEntry> sheetHardwarePages()
     static const PageEntry entries[] = {
         {"abcPage9", &declaredPage<rhombicCheckerPlatePage>},
         {"abcPage29", &declaredPage<lentilCheckerPlatePage>},
-        {"abcPage49", &createSteelNutPage},
+        {"abcPage49", &declaredPage<steelNutPage>},
         {"abcPage27", &createTinplateSheetPage},
         {"abcPage28", &declaredPage<buildingNailPage>},
     };

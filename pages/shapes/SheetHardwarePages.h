@@ -16,7 +16,6 @@ const PageDecl& steelNutPage();
 const PageDecl& tinplateSheetPage();
 const PageDecl& buildingNailPage();
 
-Page* createSteelNutPage(QWidget* parent);
 Page* createTinplateSheetPage(QWidget* parent);
 
 namespace hardware {
