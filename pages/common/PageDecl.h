@@ -107,6 +107,39 @@ struct PageDecl {
     TableUnit tableUnit = TableUnit::Kilograms;
 };
 
+// The names of the controls of a page with one list, a quantity and a result frame, in tab
+// order. Pages of one family share such a layout and differ only in these names.
+struct SingleListNames {
+    const char* page;
+    const char* statusText;
+    const char* modeSelector;
+    const char* listCaption;
+    const char* list;
+    const char* inputCaption;
+    const char* quantityInput;
+    const char* inputUnit;
+    const char* resultGroup;
+    const char* resultCaption;
+    const char* resultField;
+    const char* resultUnit;
+    const char* calculateButton;
+    const char* clearButton;
+};
+
+// The declaration with its roles taken from the names: mode selector, size list, quantity,
+// result, the two buttons and the four caption labels.
+inline PageDecl withRoles(const SingleListNames& n, PageDecl decl)
+{
+    decl.modeSelector = n.modeSelector;
+    decl.sizeList = n.list;
+    decl.quantityInput = n.quantityInput;
+    decl.resultField = n.resultField;
+    decl.clearButton = n.clearButton;
+    decl.calculateButton = n.calculateButton;
+    decl.captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit};
+    return decl;
+}
+
 }  // namespace tyz
 
 namespace tyz {
