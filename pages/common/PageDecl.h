@@ -102,6 +102,11 @@ struct PageDecl {
     bool secondOtherWritesNoSelection = false;        // second index -1 or beyond the row
     bool fillOnFirstPlaceholder = false;  // first index 0 leaves only the placeholder item
     bool fillEmptiesResult = false;
+    // The label that shows the chosen first item's own value (SizeGroup::value); a first
+    // item without a value leaves it as it is. groupValueNone: the text written when the
+    // first list's placeholder is chosen; nullptr: the label is left as it is.
+    const char* groupValueLabel = nullptr;
+    const char* groupValueNone = nullptr;
 
     int precision = 15;
     TableUnit tableUnit = TableUnit::Kilograms;
