@@ -1,7 +1,6 @@
 // Brass nuts with coarse thread: the mass of a number of nuts, or the number of nuts in a
 // mass. The table holds grams per nut and nuts per gram, so the result is scaled by 1000.
 
-#include "pages/common/CalculationPage.h"
 #include "pages/nonferrous/NonferrousPages.h"
 
 namespace tyz {
@@ -28,21 +27,6 @@ constexpr SizeRow kBrassNuts[] = {
 
 constexpr CaptionTexts kMassByCount = {"Количество:", "штук", "Масса:", "килограммы"};
 constexpr CaptionTexts kCountByMass = {"Масса:", "килограммы", "Количество:", "штук"};
-
-class BrassNutPage : public CalculationPage {
-public:
-    explicit BrassNutPage(QWidget* parent) : CalculationPage(brassNutPage(), parent) {}
-
-protected:
-    // The table's constant first, then the factor of 1000 (a division in mode 0, a
-    // multiplication in mode 1); the order decides the last digit of some results.
-    Extended compute(Extended q, const SizeRow& row, int mode) const override
-    {
-        if (mode == 0)
-            return ext::divide(ext::multiply(q, row.perUnit), 1000.0L);
-        return ext::multiply(ext::multiply(q, row.perKilogram), 1000.0L);
-    }
-};
 }  // namespace
 
 const PageDecl& brassNutPage()
@@ -85,10 +69,9 @@ const PageDecl& brassNutPage()
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         .otherIndexWritesNoSelection = true,
+        .tableUnit = TableUnit::Grams,
     };
     return decl;
 }
-
-Page* createBrassNutPage(QWidget* parent) { return new BrassNutPage(parent); }
 
 }  // namespace tyz

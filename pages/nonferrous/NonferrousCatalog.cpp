@@ -11,7 +11,7 @@ std::span<const PageEntry> nonferrousPages()
         {"abcPage44", &createCopperSheetStripPage},
         {"abcPage45", &formulaPage<copperRoundBarPage>},
         {"abcPage46", &formulaPage<brassRoundBarPage>},
-        {"abcPage50", &createBrassNutPage},
+        {"abcPage50", &declaredPage<brassNutPage>},
         {"abcPage57", &createCopperPowerCablePage},
         {"abcPage58", &createAluminiumPowerCablePage},
     };

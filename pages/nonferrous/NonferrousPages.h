@@ -20,7 +20,6 @@ Page* createCopperSheetStripPage(QWidget* parent);
 const PageDecl& brassNutPage();
 const PageDecl& copperPowerCablePage();
 const PageDecl& aluminiumPowerCablePage();
-Page* createBrassNutPage(QWidget* parent);
 Page* createCopperPowerCablePage(QWidget* parent);
 Page* createAluminiumPowerCablePage(QWidget* parent);
 
