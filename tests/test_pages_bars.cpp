@@ -6,9 +6,12 @@
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
+#include "pages/nonferrous/BarFormulas.h"
+#include "platform/Exceptions.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
+using namespace tyz;
 
 namespace {
 
@@ -43,6 +46,66 @@ const QStringList kBrassGrades = {"Л 63",    "Л 63 антимагнитная"
                                   "ЛМц58-2", "ЛЖМц 59-1-1",        "ЛАЖ 60-1-1"};
 
 QString bad(const char* text) { return u8("'") + u8(text) + u8("' is not a valid floating point value."); }
+
+// ------------------------------------------------------------------ formulas without a window
+
+FormulaInputs numbers(Extended size, Extended quantity, Extended density, QStringList* reads = nullptr)
+{
+    return FormulaInputs{
+        .size = [=] { if (reads) reads->append(QStringLiteral("size")); return size; },
+        .quantity = [=] { if (reads) reads->append(QStringLiteral("quantity")); return quantity; },
+        .density = density,
+    };
+}
+
+// Each value against the same steps written out in their order; the sizes are ones where
+// another order (× 0.001 for ÷ 1000, the density times the length first, ÷ in two steps)
+// changes the last bit.
+TEST(BarFormulas, OrderOfOperations)
+{
+    const Extended rho = 8.45L;
+    const Extended length = 3.7L;
+    const Extended mass = 2.3L;
+    for (const Extended d : {0.7L, 1.1L, 9.3L, 10.1L, 12.7L}) {
+        const Extended square = (d * d) * rho;
+        EXPECT_EQ(bar::massFromLength<bar::squarePerMetre>(numbers(d, length, rho)), (square * length) / 1000.0L);
+        EXPECT_EQ(bar::lengthFromMass<bar::squarePerMetre>(numbers(d, mass, rho)), (mass * 1000.0L) / square);
+
+        const Extended round = (((d * d) * 3.14L) / 4.0L) * rho;
+        EXPECT_EQ(bar::massFromLength<bar::roundPerMetre>(numbers(d, length, rho)), (length * round) / 1000.0L);
+        EXPECT_EQ(bar::lengthFromMass<bar::roundPerMetre>(numbers(d, mass, rho)), (mass * 1000.0L) / round);
+
+        EXPECT_EQ(bar::sheetMassFromArea(numbers(d, length, 8.9L)), (length * d) * 8.9L);
+        EXPECT_EQ(bar::sheetAreaFromMass(numbers(d, mass, 8.9L)), mass / (d * 8.9L));
+    }
+}
+
+TEST(BarFormulas, OrderOfReading)
+{
+    using Formula = Extended (*)(const FormulaInputs&);
+    const std::pair<Formula, QStringList> formulas[] = {
+        {bar::massFromLength<bar::squarePerMetre>, {"size", "quantity"}},
+        {bar::lengthFromMass<bar::squarePerMetre>, {"quantity", "size"}},
+        {bar::massFromLength<bar::roundPerMetre>, {"size", "quantity"}},
+        {bar::lengthFromMass<bar::roundPerMetre>, {"quantity", "size"}},
+        {bar::sheetMassFromArea, {"size", "quantity"}},
+        {bar::sheetAreaFromMass, {"quantity", "size"}},
+    };
+    for (const auto& [formula, order] : formulas) {
+        QStringList reads;
+        formula(numbers(2.0L, 3.0L, 8.5L, &reads));
+        EXPECT_EQ(reads, order);
+    }
+}
+
+TEST(BarFormulas, ArithmeticErrors)
+{
+    EXPECT_THROW(bar::lengthFromMass<bar::squarePerMetre>(numbers(0.0L, 1.0L, 8.4L)), EZeroDivide);
+    EXPECT_THROW(bar::lengthFromMass<bar::roundPerMetre>(numbers(0.0L, 0.0L, 8.4L)), EInvalidOp);
+    EXPECT_THROW(bar::sheetAreaFromMass(numbers(-0.0L, 1.0L, 8.9L)), EZeroDivide);
+    EXPECT_THROW(bar::massFromLength<bar::roundPerMetre>(numbers(1e2500L, 1.0L, 8.9L)), EOverflow);
+    EXPECT_EQ(bar::massFromLength<bar::squarePerMetre>(numbers(0.0L, 5.0L, 8.4L)), 0.0L);
+}
 
 // ------------------------------------------------------------------ layout
 

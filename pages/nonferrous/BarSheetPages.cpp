@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "pages/common/FormulaPage.h"
+#include "pages/nonferrous/BarFormulas.h"
 #include "pages/nonferrous/NonferrousPages.h"
 #include "platform/ControlOps.h"
 
@@ -13,7 +14,8 @@ namespace tyz {
 
 namespace {
 
-// The list items are data: " 9,0" keeps its leading blank.
+// The eleven brass grades of the square and round bar pages with their densities in g/cm³;
+// each anti-magnetic variant weighs as its plain grade.
 constexpr GradeRow kBrassGrades[] = {
     {"Л 63", 8.4L},
     {"Л 63 антимагнитная", 8.4L},
@@ -27,6 +29,7 @@ constexpr GradeRow kBrassGrades[] = {
     {"ЛЖМц 59-1-1", 8.5L},
     {"ЛАЖ 60-1-1", 8.2L},
 };
+// The list items are data: " 9,0" keeps its leading blank.
 constexpr const char* kBrassSquareBarSizes[] = {
     "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0", "8,5", "9,0", "9,5", "10,0", "11,0", "12,0", "13,0",
     "14,0", "15,0", "16,0", "17,0", "18,0", "19,0", "20,0", "21,0", "22,0", "23,0", "24,0", "25,0", "27,0",
@@ -48,65 +51,6 @@ constexpr const char* kCopperSheetThicknesses[] = {
 };
 
 constexpr Extended kCopperDensity = 8.9L;  // g/cm³
-
-// Bar and sheet formulas. A section in mm² over a length in metres is a volume in cm³, so
-// section × density × length is a mass in grams; 1000 turns grams into kilograms. The order
-// of every operation is fixed (the last printed digit depends on it), and so is the order
-// in which the texts are read: the first bad text in that order is the one reported.
-namespace bar {
-
-constexpr Extended kPi = 3.14L;
-constexpr Extended kGramsPerKilogram = 1000.0L;
-
-// Grams per metre of a square bar: the side squared, times the density.
-Extended squarePerMetre(Extended side, Extended density)
-{
-    return ext::multiply(ext::multiply(side, side), density);
-}
-
-// Grams per metre of a round bar: d × d first, then pi, then the quarter, then the density.
-Extended roundPerMetre(Extended d, Extended density)
-{
-    Extended t = ext::multiply(d, d);
-    t = ext::multiply(t, kPi);
-    t = ext::divide(t, 4.0L);
-    return ext::multiply(t, density);
-}
-
-// Mode 0: the size is read before the length; the division by 1000 comes last.
-template <Extended (*PerMetre)(Extended, Extended)>
-Extended massFromLength(const FormulaInputs& in)
-{
-    const Extended perMetre = PerMetre(in.size(), in.density);
-    const Extended length = in.quantity();
-    return ext::divide(ext::multiply(perMetre, length), kGramsPerKilogram);
-}
-
-// Mode 1: the mass is read (and made grams) before the size; one division last.
-template <Extended (*PerMetre)(Extended, Extended)>
-Extended lengthFromMass(const FormulaInputs& in)
-{
-    const Extended grams = ext::multiply(in.quantity(), kGramsPerKilogram);
-    const Extended perMetre = PerMetre(in.size(), in.density);
-    return ext::divide(grams, perMetre);
-}
-
-// Sheet: kilograms of an area in m² of a thickness in mm; the density comes last.
-Extended sheetMassFromArea(const FormulaInputs& in)
-{
-    const Extended thickness = in.size();
-    const Extended area = in.quantity();
-    return ext::multiply(ext::multiply(area, thickness), in.density);
-}
-
-Extended sheetAreaFromMass(const FormulaInputs& in)
-{
-    const Extended mass = in.quantity();
-    const Extended thickness = in.size();
-    return ext::divide(mass, ext::multiply(thickness, in.density));
-}
-
-}  // namespace bar
 
 template <std::size_t N>
 std::vector<const char*> itemsOf(const char* const (&items)[N])
