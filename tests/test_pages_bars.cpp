@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
 #include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "pages/nonferrous/BarFormulas.h"
 #include "platform/Exceptions.h"
+#include "platform/StatusBar.h"
+#include "shell/StatusLine.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -458,6 +464,32 @@ TEST_F(BarPages, AreaHelper)
         ASSERT_EQ(boxes.count(), count + 1) << f.length;
         EXPECT_EQ(boxes.lastText(), u8(f.message));
         EXPECT_EQ(p.text("Edit81"), QStringLiteral("2,5"));
+    }
+}
+
+// The helper's hints reach the status line while the mouse rests on the button or on the
+// frame's own surface.
+TEST_F(BarPages, AreaHelperHintsReachTheStatusLine)
+{
+    PageDriver p(form.get(), kSheet.page);
+    StatusPanel* panel = form->statusLine()->panel(0);
+    const struct {
+        const char* control;
+        QPoint at;
+        const char* hint;
+    } cases[] = {
+        {"SpeedButton1", {5, 5}, "Расчитать площадь"},
+        {"Bevel1", {4, 4}, "Помощь в расчете площади  изделия"},
+        {"Edit82", {3, 3}, ""},
+    };
+    for (const auto& c : cases) {
+        QWidget* w = p.control(c.control);
+        QTest::mouseMove(w, c.at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(c.at), w->mapToGlobal(QPointF(c.at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::qWait(5);
+        EXPECT_EQ(panel->text(), u8(c.hint)) << c.control;
     }
 }
 
