@@ -260,4 +260,191 @@ const FormulaPageDecl& alloyWirePage()
     return decl;
 }
 
+namespace {
+
+// The bronze, thermo-electrode and nickel-silver pages share one layout but for their names,
+// the height of the result group and where its rows stand.
+struct SectionWireNames {
+    const char* page;
+    const char* statusText;
+    const char* modeSelector;
+    const char* sizeCaption;
+    const char* sizeList;
+    const char* inputCaption;
+    const char* quantityInput;
+    const char* inputUnit;
+    const char* resultGroup;
+    const char* resultCaption;
+    const char* resultUnit;
+    const char* areaCaption;
+    const char* areaUnit;
+    const char* resultField;
+    const char* areaField;
+    const char* calculateButton;
+    const char* clearButton;
+};
+
+// The vertical places that differ between the two layouts.
+struct SectionWireRows {
+    int modeTop, modeHeight;
+    int sizeTop;      // the list; its caption stands 4 lower
+    int quantityTop;  // the edit; its labels stand 4 lower
+    int groupTop, groupHeight;
+    int areaTop;      // the area field; its labels stand 8 lower
+};
+
+constexpr SectionWireRows kBronzeRows = {16, 97, 124, 156, 192, 121, 72};
+constexpr SectionWireRows kLowerRows = {16, 97, 132, 172, 208, 105, 64};
+
+PageDecl sectionWirePage(const SectionWireNames& n, const SectionWireRows& r,
+                         std::vector<const char*> sizes)
+{
+    return PageDecl{
+        .name = n.page,
+        .statusText = n.statusText,
+        .controls = {
+            {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = r.modeTop, .width = 321,
+             .height = r.modeHeight, .text = "Рассчитать", .items = wireModes()},
+            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 72, .top = r.sizeTop + 4, .width = 105, .height = 13,
+             .text = "Диаметр проволоки:"},
+            {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = 184, .top = r.sizeTop, .width = 73, .height = 21,
+             .text = "Выбор", .items = std::move(sizes)},
+            {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = r.quantityTop + 4, .width = 36, .height = 13,
+             .text = "Длина:"},
+            {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 128, .top = r.quantityTop, .width = 89, .height = 21,
+             .text = "1"},
+            {.kind = ControlKind::Label, .name = n.inputUnit, .left = 232, .top = r.quantityTop + 4, .width = 55, .height = 13,
+             .text = "тыс.метры"},
+            {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 24, .top = r.groupTop, .width = 321,
+             .height = r.groupHeight, .text = "Итоги расчета:"},
+            {.kind = ControlKind::Label, .name = n.resultCaption, .left = 48, .top = 35, .width = 34, .height = 13,
+             .text = "Масса:", .parent = n.resultGroup},
+            {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 61, .height = 13,
+             .text = "килограммы", .parent = n.resultGroup},
+            {.kind = ControlKind::Label, .name = n.areaCaption, .left = 40, .top = r.areaTop + 8, .width = 95, .height = 13,
+             .text = "Плащадь сечения:", .parent = n.resultGroup},
+            {.kind = ControlKind::Label, .name = n.areaUnit, .left = 240, .top = r.areaTop + 8, .width = 18, .height = 13,
+             .text = "мм2", .parent = n.resultGroup},
+            {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 21,
+             .parent = n.resultGroup},
+            {.kind = ControlKind::Edit, .name = n.areaField, .left = 144, .top = r.areaTop, .width = 89, .height = 21,
+             .parent = n.resultGroup},
+            {.kind = ControlKind::Button, .name = n.calculateButton, .left = 176, .top = 328, .width = 75, .height = 25,
+             .text = "Расчет"},
+            {.kind = ControlKind::Button, .name = n.clearButton, .left = 264, .top = 328, .width = 75, .height = 25,
+             .text = "Очистить"},
+        },
+        .modeSelector = n.modeSelector,
+        .sizeList = n.sizeList,
+        .quantityInput = n.quantityInput,
+        .resultField = n.resultField,
+        .clearButton = n.clearButton,
+        .calculateButton = n.calculateButton,
+        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
+        .captions = {kWireMassByLength, kWireLengthByMass},
+        .clear = {{ClearAction::WriteText, n.sizeList, "Выбор"},
+                  {ClearAction::WriteText, n.quantityInput, "1"},
+                  {ClearAction::WriteText, n.resultField, ""},
+                  {ClearAction::WriteText, n.areaField, ""}},
+    };
+}
+
+// Either mode writes the section area first, then the mass or the length.
+std::array<std::vector<FormulaOutput>, 2> areaThenResult(const char* area, const char* result)
+{
+    return {{{{.field = area, .formula = wire::sectionArea}, {.field = result, .formula = wire::massFromLength}},
+             {{.field = area, .formula = wire::sectionArea}, {.field = result, .formula = wire::lengthFromMass}}}};
+}
+
+FormulaPageDecl bronzeWirePage(const SectionWireNames& n, std::vector<const char*> sizes, Extended density)
+{
+    return FormulaPageDecl{
+        .page = sectionWirePage(n, kBronzeRows, std::move(sizes)),
+        .density = density,
+        .outputs = areaThenResult(n.areaField, n.resultField),
+    };
+}
+
+}  // namespace
+
+const FormulaPageDecl& tinZincBronzeWirePage()
+{
+    static const FormulaPageDecl decl = bronzeWirePage(
+        {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51", "Label311",
+         "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Label315", "Label316", "Label317",
+         "Edit103", "Edit104", "Button101", "Button102"},
+        itemsOf(kTinZincBronzeWireSizes), 8.71L);
+    return decl;
+}
+
+const FormulaPageDecl& siliconManganeseBronzeWirePage()
+{
+    static const FormulaPageDecl decl = bronzeWirePage(
+        {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52", "Label318",
+         "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Label322", "Label323", "Label324",
+         "Edit106", "Edit107", "Button103", "Button104"},
+        itemsOf(kSiliconManganeseBronzeWireSizes), 8.47L);
+    return decl;
+}
+
+const FormulaPageDecl& berylliumBronzeWirePage()
+{
+    static const FormulaPageDecl decl = bronzeWirePage(
+        {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
+         "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Label329", "Label330", "Label331",
+         "Edit109", "Edit110", "Button105", "Button106"},
+        itemsOf(kBerylliumBronzeWireSizes), 8.2L);
+    return decl;
+}
+
+const FormulaPageDecl& thermoelectrodeWirePage()
+{
+    static const FormulaPageDecl decl = [] {
+        SectionWireRows rows = kLowerRows;
+        rows.modeTop = 40;
+        rows.modeHeight = 81;
+        PageDecl page = sectionWirePage(
+            {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332", "ComboBox73",
+             "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Label336", "Label337", "Label338", "Edit112",
+             "Edit113", "Button107", "Button108"},
+            rows, itemsOf(kThermoelectrodeWireSizes));
+        // The grade list stands at the top but comes last in the tab order; the clear keeps it.
+        page.controls.push_back({.kind = ControlKind::Label, .name = "Label339", .left = 56, .top = 19, .width = 93,
+                                 .height = 13, .text = "Марка материала:"});
+        page.controls.push_back({.kind = ControlKind::ComboBox, .name = "ComboBox74", .left = 160, .top = 16,
+                                 .width = 145, .height = 21, .text = "Выбор марки материала"});
+        return FormulaPageDecl{
+            .page = std::move(page),
+            .gradeList = "ComboBox74",
+            .grades = kThermoelectrodeGrades,
+            // The result needs a grade and comes first; the section area is written after it,
+            // with a grade or without.
+            .outputs = {{{{.field = "Edit112", .formula = wire::massFromLength},
+                          {.field = "Edit113", .formula = wire::sectionArea, .needsGrade = false}},
+                         {{.field = "Edit112", .formula = wire::lengthFromMass},
+                          {.field = "Edit113", .formula = wire::sectionArea, .needsGrade = false}}}},
+            .statusEndsWithGradeText = true,
+        };
+    }();
+    return decl;
+}
+
+const FormulaPageDecl& nickelSilverWirePage()
+{
+    static const FormulaPageDecl decl{
+        .page = sectionWirePage({"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55",
+                                 "Label340", "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343",
+                                 "Label344", "Label345", "Label346", "Edit115", "Edit116", "Button109", "Button110"},
+                                kLowerRows, itemsOf(kNickelSilverWireSizes)),
+        .density = 8.7L,
+        // By length, area and mass pass through a 64-bit double and print 3 and 4 digits; by
+        // mass, both print in full.
+        .outputs = {{{{.field = "Edit116", .formula = wire::sectionArea, .precision = 3, .throughDouble = true},
+                      {.field = "Edit115", .formula = wire::massFromLength, .precision = 4, .throughDouble = true}},
+                     {{.field = "Edit116", .formula = wire::sectionArea},
+                      {.field = "Edit115", .formula = wire::lengthFromMass}}}},
+    };
+    return decl;
+}
+
 }  // namespace tyz
