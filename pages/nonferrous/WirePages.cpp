@@ -4,8 +4,6 @@
 // a length in thousand metres or the length of a mass. The bronze, thermo-electrode and
 // nickel-silver pages also show the section area.
 
-#include <iterator>
-
 #include "pages/nonferrous/WireFormulas.h"
 #include "pages/nonferrous/WirePages.h"
 
@@ -100,13 +98,7 @@ constexpr CaptionTexts kWireMassByLength = {"Длина:", "тыс.метры", 
 constexpr CaptionTexts kWireLengthByMass = {"Масса:", "килограммы", "Длина:", "тыс.метры"};
 constexpr const char* kWireModes[] = {"Массу по длине", "Длина по массе"};
 
-template <std::size_t N>
-std::vector<const char*> itemsOf(const char* const (&items)[N])
-{
-    return {std::begin(items), std::end(items)};
-}
-
-std::vector<const char*> wireModes() { return itemsOf(kWireModes); }
+std::vector<const char*> wireModes() { return listItems(kWireModes); }
 
 // Mass by length, length by mass: the one result field.
 std::array<std::vector<FormulaOutput>, 2> massOrLength(const char* result)
@@ -131,7 +123,7 @@ const FormulaPageDecl& brassWirePage()
                  .text = "Выбор марки латуни"},
                 {.kind = ControlKind::Label, .name = "Label239", .left = 80, .top = 144, .width = 94, .height = 14, .text = "Размер проволоки"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox57", .left = 176, .top = 140, .width = 65, .height = 22,
-                 .text = "Выбор", .items = itemsOf(kBrassWireSizes)},
+                 .text = "Выбор", .items = listItems(kBrassWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label240", .left = 244, .top = 144, .width = 19, .height = 14, .text = "мм."},
                 {.kind = ControlKind::Label, .name = "Label246", .left = 80, .top = 186, .width = 35, .height = 14, .text = "Длина:"},
                 {.kind = ControlKind::Edit, .name = "Edit78", .left = 128, .top = 184, .width = 89, .height = 22, .text = "1"},
@@ -178,7 +170,7 @@ const FormulaPageDecl& constantanWirePage()
                  .text = "Рассчитать", .items = wireModes()},
                 {.kind = ControlKind::Label, .name = "Label283", .left = 72, .top = 136, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox64", .left = 184, .top = 133, .width = 81, .height = 21,
-                 .text = "Ваш выбор", .items = itemsOf(kConstantanWireSizes)},
+                 .text = "Ваш выбор", .items = listItems(kConstantanWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label284", .left = 272, .top = 136, .width = 16, .height = 13, .text = "мм."},
                 {.kind = ControlKind::Button, .name = "Button91", .left = 272, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
                 {.kind = ControlKind::Button, .name = "Button92", .left = 184, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
@@ -235,7 +227,7 @@ const FormulaPageDecl& alloyWirePage()
                 {.kind = ControlKind::Label, .name = "Label294", .left = 232, .top = 184, .width = 55, .height = 13, .text = "тыс.метры"},
                 {.kind = ControlKind::Label, .name = "Label290", .left = 72, .top = 152, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox66", .left = 184, .top = 148, .width = 73, .height = 21,
-                 .text = "Выбор", .items = itemsOf(kAlloyWireSizes)},
+                 .text = "Выбор", .items = listItems(kAlloyWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label295", .left = 264, .top = 152, .width = 16, .height = 13, .text = "мм."},
                 {.kind = ControlKind::Button, .name = "Button93", .left = 264, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
                 {.kind = ControlKind::Button, .name = "Button94", .left = 176, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
@@ -373,7 +365,7 @@ const FormulaPageDecl& tinZincBronzeWirePage()
         {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51", "Label311",
          "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Label315", "Label316", "Label317",
          "Edit103", "Edit104", "Button101", "Button102"},
-        itemsOf(kTinZincBronzeWireSizes), 8.71L);
+        listItems(kTinZincBronzeWireSizes), 8.71L);
     return decl;
 }
 
@@ -383,7 +375,7 @@ const FormulaPageDecl& siliconManganeseBronzeWirePage()
         {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52", "Label318",
          "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Label322", "Label323", "Label324",
          "Edit106", "Edit107", "Button103", "Button104"},
-        itemsOf(kSiliconManganeseBronzeWireSizes), 8.47L);
+        listItems(kSiliconManganeseBronzeWireSizes), 8.47L);
     return decl;
 }
 
@@ -393,7 +385,7 @@ const FormulaPageDecl& berylliumBronzeWirePage()
         {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
          "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Label329", "Label330", "Label331",
          "Edit109", "Edit110", "Button105", "Button106"},
-        itemsOf(kBerylliumBronzeWireSizes), 8.2L);
+        listItems(kBerylliumBronzeWireSizes), 8.2L);
     return decl;
 }
 
@@ -407,7 +399,7 @@ const FormulaPageDecl& thermoelectrodeWirePage()
             {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332", "ComboBox73",
              "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Label336", "Label337", "Label338", "Edit112",
              "Edit113", "Button107", "Button108"},
-            rows, itemsOf(kThermoelectrodeWireSizes));
+            rows, listItems(kThermoelectrodeWireSizes));
         // The grade list stands at the top but comes last in the tab order; the clear keeps it.
         page.controls.push_back({.kind = ControlKind::Label, .name = "Label339", .left = 56, .top = 19, .width = 93,
                                  .height = 13, .text = "Марка материала:"});
@@ -435,7 +427,7 @@ const FormulaPageDecl& nickelSilverWirePage()
         .page = sectionWirePage({"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55",
                                  "Label340", "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343",
                                  "Label344", "Label345", "Label346", "Edit115", "Edit116", "Button109", "Button110"},
-                                kLowerRows, itemsOf(kNickelSilverWireSizes)),
+                                kLowerRows, listItems(kNickelSilverWireSizes)),
         .density = 8.7L,
         // By length, area and mass pass through a 64-bit double and print 3 and 4 digits; by
         // mass, both print in full.
