@@ -98,6 +98,53 @@ TEST(WireFormulas, ArithmeticErrors)
     EXPECT_EQ(wire::massFromLength(numbers(0.0L, 5.0L, 8.5L)), 0.0L);
 }
 
+// ------------------------------------------------------------------ declarations
+
+// Every formula page of the window names controls it declares, of the right kind.
+TEST_F(WirePages, EveryFormulaPageNamesItsOwnControls)
+{
+    int pages = 0;
+    for (QWidget* widget : form->pageFrame()->pages()) {
+        auto* page = qobject_cast<FormulaPage*>(widget);
+        if (!page)
+            continue;
+        ++pages;
+        const FormulaPageDecl& d = page->formulaDecl();
+        SCOPED_TRACE(d.page.name);
+        EXPECT_EQ(page->objectName(), u8(d.page.name));
+        const auto expectKind = [&](const char* name, const char* qtClass) {
+            ASSERT_NE(name, nullptr);
+            QWidget* w = page->findChild<QWidget*>(u8(name));
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_TRUE(w->inherits(qtClass)) << name;
+        };
+        expectKind(d.page.modeSelector, "QGroupBox");
+        expectKind(d.page.sizeList, "QComboBox");
+        expectKind(d.page.quantityInput, "QLineEdit");
+        expectKind(d.page.resultField, "QLineEdit");
+        expectKind(d.page.calculateButton, "QPushButton");
+        expectKind(d.page.clearButton, "QPushButton");
+        for (const char* label : d.page.captionLabels)
+            if (label)
+                expectKind(label, "QLabel");
+        for (const ClearStep& step : d.page.clear)
+            expectKind(step.control, "QWidget");
+        // A grade list with its grades, or a density of the page's own.
+        EXPECT_EQ(d.gradeList != nullptr, !d.grades.empty());
+        EXPECT_NE(d.gradeList != nullptr, !std::isnan(d.density));
+        if (d.gradeList)
+            expectKind(d.gradeList, "QComboBox");
+        for (const auto& outputs : d.outputs) {
+            EXPECT_FALSE(outputs.empty());
+            for (const FormulaOutput& output : outputs) {
+                expectKind(output.field, "QLineEdit");
+                EXPECT_NE(output.formula, nullptr);
+            }
+        }
+    }
+    EXPECT_GE(pages, 8);
+}
+
 // ------------------------------------------------------------------ layout
 
 TEST_F(WirePages, BrassWireLayout)
