@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -118,6 +119,24 @@ TEST_F(SeamlessPage, StatusTextOnMouseMove)
 {
     page->moveMouseOverPage();
     EXPECT_EQ(page->status(), QStringLiteral("Текущий расчет: Труба стальная бесшовная"));
+}
+
+// Both notes fit on the page; the images are left for anyone to look at.
+TEST_F(SeamlessPage, NotesFitThePage)
+{
+    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
+    QDir().mkpath(dir);
+    for (const char* diameter : {"(465)", "20*"}) {
+        page->pickText("ComboBox44", diameter);
+        for (const char* name : {"Label232", "Label233", "Label234"}) {
+            QWidget* label = page->control(name);
+            EXPECT_TRUE(page->page()->rect().contains(label->geometry())) << diameter << " " << name;
+            EXPECT_LE(label->sizeHint().width(), label->width()) << diameter << " " << name;
+        }
+        EXPECT_FALSE(page->control("Label232")->geometry().intersects(page->control("Label233")->geometry()));
+    }
+    page->page()->grab().save(dir + QStringLiteral("/seamless-page.png"));
+    form->toleranceDialog()->grab().save(dir + QStringLiteral("/tolerance-dialog.png"));
 }
 
 // ------------------------------------------------------------------ wall lists and notes
@@ -375,34 +394,43 @@ TEST_F(SeamlessPage, PlaceholderAndSelectionStates)
 {
     struct Case {
         const char* name;
-        std::function<void()> prepare;
-        const char* result;
+        std::function<void(int mode)> prepare;
+        const char* result;  // nullptr: the result keeps its text
         int warnings;
+        bool freshWindowOnly = false;  // choosing mode 1 already clears, as below
     };
     const std::vector<Case> cases = {
-        {"fresh page", [] {}, "keep", 0},
-        {"after clear", [&] { page->pickText("ComboBox44", "89"); page->pickText("ComboBox45", "6.0"); page->press("Button70"); },
+        {"fresh page", [](int) {}, nullptr, 0, true},
+        {"after clear", [&](int) { page->pickText("ComboBox44", "89"); page->pickText("ComboBox45", "6.0"); page->press("Button70"); },
          "Нет выбора", 1},
-        {"after mode switch", [&] { page->pickText("ComboBox44", "89"); page->mode("RadioGroup34", 1); }, "Нет выбора", 1},
-        {"wall placeholder", [&] { page->pickText("ComboBox44", "89"); page->pick("ComboBox45", 0); }, "Нет выбора", 0},
-        {"no wall picked yet", [&] { page->pickText("ComboBox44", "89"); }, "keep", 0},
-        {"typed diameter", [&] { page->pickText("ComboBox44", "89"); page->pickText("ComboBox45", "6.0");
-                                 page->type("ComboBox44", QStringLiteral("89")); }, "keep", 0},
-        {"typed wall", [&] { page->pickText("ComboBox44", "89"); page->type("ComboBox45", QStringLiteral("6.0")); }, "keep", 0},
+        {"after mode switch", [&](int mode) {
+             page->mode("RadioGroup34", 1 - mode);
+             page->pickText("ComboBox44", "89");
+             page->pickText("ComboBox45", "6.0");
+             page->mode("RadioGroup34", mode);
+         }, "Нет выбора", 1},
+        {"wall placeholder", [&](int) { page->pickText("ComboBox44", "89"); page->pick("ComboBox45", 0); }, "Нет выбора", 0},
+        {"no wall picked yet", [&](int) { page->pickText("ComboBox44", "89"); }, nullptr, 0},
+        {"typed diameter", [&](int) { page->pickText("ComboBox44", "89"); page->pickText("ComboBox45", "6.0");
+                                      page->type("ComboBox44", QStringLiteral("89")); }, nullptr, 0},
+        {"typed wall", [&](int) { page->pickText("ComboBox44", "89"); page->type("ComboBox45", QStringLiteral("6.0")); }, nullptr, 0},
     };
-    for (const Case& c : cases) {
-        form = makeMainWindow();
-        page = std::make_unique<PageDriver>(form.get(), "abcPage35");
-        c.prepare();
-        page->type("Edit69", QStringLiteral("earlier"));
-        page->type("Edit68", QStringLiteral("abc"));  // never read on these ways
-        const int before = boxes.count();
-        page->press("Button69");
-        const QString expected = QString::fromUtf8(c.result) == QStringLiteral("keep") ? QStringLiteral("earlier") : u8(c.result);
-        EXPECT_EQ(page->text("Edit69"), expected) << c.name;
-        EXPECT_EQ(boxes.count() - before, c.warnings) << c.name;
-        EXPECT_EQ(noDataBoxes(), boxes.count()) << c.name;
-        boxes.boxes.clear();
+    for (int mode : {0, 1}) {
+        for (const Case& c : cases) {
+            if (c.freshWindowOnly && mode != 0)
+                continue;
+            form = makeMainWindow();
+            page = std::make_unique<PageDriver>(form.get(), "abcPage35");
+            page->mode("RadioGroup34", mode);
+            c.prepare(mode);
+            page->type("Edit69", QStringLiteral("earlier"));
+            page->type("Edit68", QStringLiteral("abc"));  // never read on these ways
+            boxes.boxes.clear();
+            page->press("Button69");
+            EXPECT_EQ(page->text("Edit69"), c.result ? u8(c.result) : QStringLiteral("earlier")) << c.name << " mode " << mode;
+            EXPECT_EQ(boxes.count(), c.warnings) << c.name << " mode " << mode;
+            EXPECT_EQ(noDataBoxes(), boxes.count()) << c.name << " mode " << mode;
+        }
     }
 }
 
