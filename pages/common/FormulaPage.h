@@ -6,7 +6,10 @@
 // density and the quantity, with its own number of printed digits.
 //
 // A page is declared as a FormulaPageDecl: the usual PageDecl (controls, roles, captions,
-// clear steps, status text) plus the grades, the density and the outputs of each mode.
+// clear steps, status text; the size list's items as its ControlDecl::items) plus the grades,
+// the density and the outputs of each mode. It is registered with formulaPage<decl>. A
+// formula is a plain function of FormulaInputs; a page with a further control of its own
+// (a helper button, an enabling step) subclasses FormulaPage for that alone.
 
 #include <array>
 #include <functional>
@@ -90,6 +93,13 @@ private:
 };
 
 Page* createFormulaPage(const FormulaPageDecl& decl, QWidget* parent);
+
+// The items of a list declared as an array of texts, for ControlDecl::items.
+template <std::size_t N>
+std::vector<const char*> listItems(const char* const (&items)[N])
+{
+    return {items, items + N};
+}
 
 template <const FormulaPageDecl& (*Decl)()>
 Page* formulaPage(QWidget* parent)

@@ -10,6 +10,11 @@ std::span<const PageEntry> wirePages()
         {"abcPage40", &formulaPage<brassWirePage>},
         {"abcPage47", &formulaPage<constantanWirePage>},
         {"abcPage48", &formulaPage<alloyWirePage>},
+        {"abcPage52", &formulaPage<tinZincBronzeWirePage>},
+        {"abcPage53", &formulaPage<siliconManganeseBronzeWirePage>},
+        {"abcPage54", &formulaPage<berylliumBronzeWirePage>},
+        {"abcPage55", &formulaPage<thermoelectrodeWirePage>},
+        {"abcPage56", &formulaPage<nickelSilverWirePage>},
     };
     return entries;
 }

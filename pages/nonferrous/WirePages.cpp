@@ -4,8 +4,6 @@
 // a length in thousand metres or the length of a mass. The bronze, thermo-electrode and
 // nickel-silver pages also show the section area.
 
-#include <iterator>
-
 #include "pages/nonferrous/WireFormulas.h"
 #include "pages/nonferrous/WirePages.h"
 
@@ -100,13 +98,7 @@ constexpr CaptionTexts kWireMassByLength = {"Длина:", "тыс.метры", 
 constexpr CaptionTexts kWireLengthByMass = {"Масса:", "килограммы", "Длина:", "тыс.метры"};
 constexpr const char* kWireModes[] = {"Массу по длине", "Длина по массе"};
 
-template <std::size_t N>
-std::vector<const char*> itemsOf(const char* const (&items)[N])
-{
-    return {std::begin(items), std::end(items)};
-}
-
-std::vector<const char*> wireModes() { return itemsOf(kWireModes); }
+std::vector<const char*> wireModes() { return listItems(kWireModes); }
 
 // Mass by length, length by mass: the one result field.
 std::array<std::vector<FormulaOutput>, 2> massOrLength(const char* result)
@@ -131,7 +123,7 @@ const FormulaPageDecl& brassWirePage()
                  .text = "Выбор марки латуни"},
                 {.kind = ControlKind::Label, .name = "Label239", .left = 80, .top = 144, .width = 94, .height = 14, .text = "Размер проволоки"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox57", .left = 176, .top = 140, .width = 65, .height = 22,
-                 .text = "Выбор", .items = itemsOf(kBrassWireSizes)},
+                 .text = "Выбор", .items = listItems(kBrassWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label240", .left = 244, .top = 144, .width = 19, .height = 14, .text = "мм."},
                 {.kind = ControlKind::Label, .name = "Label246", .left = 80, .top = 186, .width = 35, .height = 14, .text = "Длина:"},
                 {.kind = ControlKind::Edit, .name = "Edit78", .left = 128, .top = 184, .width = 89, .height = 22, .text = "1"},
@@ -178,7 +170,7 @@ const FormulaPageDecl& constantanWirePage()
                  .text = "Рассчитать", .items = wireModes()},
                 {.kind = ControlKind::Label, .name = "Label283", .left = 72, .top = 136, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox64", .left = 184, .top = 133, .width = 81, .height = 21,
-                 .text = "Ваш выбор", .items = itemsOf(kConstantanWireSizes)},
+                 .text = "Ваш выбор", .items = listItems(kConstantanWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label284", .left = 272, .top = 136, .width = 16, .height = 13, .text = "мм."},
                 {.kind = ControlKind::Button, .name = "Button91", .left = 272, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
                 {.kind = ControlKind::Button, .name = "Button92", .left = 184, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
@@ -235,7 +227,7 @@ const FormulaPageDecl& alloyWirePage()
                 {.kind = ControlKind::Label, .name = "Label294", .left = 232, .top = 184, .width = 55, .height = 13, .text = "тыс.метры"},
                 {.kind = ControlKind::Label, .name = "Label290", .left = 72, .top = 152, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox66", .left = 184, .top = 148, .width = 73, .height = 21,
-                 .text = "Выбор", .items = itemsOf(kAlloyWireSizes)},
+                 .text = "Выбор", .items = listItems(kAlloyWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label295", .left = 264, .top = 152, .width = 16, .height = 13, .text = "мм."},
                 {.kind = ControlKind::Button, .name = "Button93", .left = 264, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
                 {.kind = ControlKind::Button, .name = "Button94", .left = 176, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
@@ -256,6 +248,193 @@ const FormulaPageDecl& alloyWirePage()
         .gradeList = "ComboBox65",
         .grades = kAlloyWireGrades,
         .outputs = massOrLength("Edit94"),
+    };
+    return decl;
+}
+
+namespace {
+
+// The bronze, thermo-electrode and nickel-silver pages share one layout but for their names,
+// the height of the result group and where its rows stand.
+struct SectionWireNames {
+    const char* page;
+    const char* statusText;
+    const char* modeSelector;
+    const char* sizeCaption;
+    const char* sizeList;
+    const char* inputCaption;
+    const char* quantityInput;
+    const char* inputUnit;
+    const char* resultGroup;
+    const char* resultCaption;
+    const char* resultUnit;
+    const char* areaCaption;
+    const char* areaUnit;
+    const char* resultField;
+    const char* areaField;
+    const char* calculateButton;
+    const char* clearButton;
+};
+
+// The vertical places that differ between the two layouts.
+struct SectionWireRows {
+    int modeTop, modeHeight;
+    int sizeTop;      // the list; its caption stands 4 lower
+    int quantityTop;  // the edit; its labels stand 4 lower
+    int groupTop, groupHeight;
+    int areaTop;      // the area field; its labels stand 8 lower
+};
+
+constexpr SectionWireRows kBronzeRows = {16, 97, 124, 156, 192, 121, 72};
+constexpr SectionWireRows kLowerRows = {16, 97, 132, 172, 208, 105, 64};
+
+PageDecl sectionWirePage(const SectionWireNames& n, const SectionWireRows& r,
+                         std::vector<const char*> sizes)
+{
+    return PageDecl{
+        .name = n.page,
+        .statusText = n.statusText,
+        .controls = {
+            {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = r.modeTop, .width = 321,
+             .height = r.modeHeight, .text = "Рассчитать", .items = wireModes()},
+            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 72, .top = r.sizeTop + 4, .width = 105, .height = 13,
+             .text = "Диаметр проволоки:"},
+            {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = 184, .top = r.sizeTop, .width = 73, .height = 21,
+             .text = "Выбор", .items = std::move(sizes)},
+            {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = r.quantityTop + 4, .width = 36, .height = 13,
+             .text = "Длина:"},
+            {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 128, .top = r.quantityTop, .width = 89, .height = 21,
+             .text = "1"},
+            {.kind = ControlKind::Label, .name = n.inputUnit, .left = 232, .top = r.quantityTop + 4, .width = 55, .height = 13,
+             .text = "тыс.метры"},
+            {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 24, .top = r.groupTop, .width = 321,
+             .height = r.groupHeight, .text = "Итоги расчета:"},
+            {.kind = ControlKind::Label, .name = n.resultCaption, .left = 48, .top = 35, .width = 34, .height = 13,
+             .text = "Масса:", .parent = n.resultGroup},
+            {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 61, .height = 13,
+             .text = "килограммы", .parent = n.resultGroup},
+            {.kind = ControlKind::Label, .name = n.areaCaption, .left = 40, .top = r.areaTop + 8, .width = 95, .height = 13,
+             .text = "Плащадь сечения:", .parent = n.resultGroup},
+            {.kind = ControlKind::Label, .name = n.areaUnit, .left = 240, .top = r.areaTop + 8, .width = 18, .height = 13,
+             .text = "мм2", .parent = n.resultGroup},
+            {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 21,
+             .parent = n.resultGroup},
+            {.kind = ControlKind::Edit, .name = n.areaField, .left = 144, .top = r.areaTop, .width = 89, .height = 21,
+             .parent = n.resultGroup},
+            {.kind = ControlKind::Button, .name = n.calculateButton, .left = 176, .top = 328, .width = 75, .height = 25,
+             .text = "Расчет"},
+            {.kind = ControlKind::Button, .name = n.clearButton, .left = 264, .top = 328, .width = 75, .height = 25,
+             .text = "Очистить"},
+        },
+        .modeSelector = n.modeSelector,
+        .sizeList = n.sizeList,
+        .quantityInput = n.quantityInput,
+        .resultField = n.resultField,
+        .clearButton = n.clearButton,
+        .calculateButton = n.calculateButton,
+        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
+        .captions = {kWireMassByLength, kWireLengthByMass},
+        .clear = {{ClearAction::WriteText, n.sizeList, "Выбор"},
+                  {ClearAction::WriteText, n.quantityInput, "1"},
+                  {ClearAction::WriteText, n.resultField, ""},
+                  {ClearAction::WriteText, n.areaField, ""}},
+    };
+}
+
+// Either mode writes the section area first, then the mass or the length.
+std::array<std::vector<FormulaOutput>, 2> areaThenResult(const char* area, const char* result)
+{
+    return {{{{.field = area, .formula = wire::sectionArea}, {.field = result, .formula = wire::massFromLength}},
+             {{.field = area, .formula = wire::sectionArea}, {.field = result, .formula = wire::lengthFromMass}}}};
+}
+
+FormulaPageDecl bronzeWirePage(const SectionWireNames& n, std::vector<const char*> sizes, Extended density)
+{
+    return FormulaPageDecl{
+        .page = sectionWirePage(n, kBronzeRows, std::move(sizes)),
+        .density = density,
+        .outputs = areaThenResult(n.areaField, n.resultField),
+    };
+}
+
+}  // namespace
+
+const FormulaPageDecl& tinZincBronzeWirePage()
+{
+    static const FormulaPageDecl decl = bronzeWirePage(
+        {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51", "Label311",
+         "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Label315", "Label316", "Label317",
+         "Edit103", "Edit104", "Button101", "Button102"},
+        listItems(kTinZincBronzeWireSizes), 8.71L);
+    return decl;
+}
+
+const FormulaPageDecl& siliconManganeseBronzeWirePage()
+{
+    static const FormulaPageDecl decl = bronzeWirePage(
+        {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52", "Label318",
+         "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Label322", "Label323", "Label324",
+         "Edit106", "Edit107", "Button103", "Button104"},
+        listItems(kSiliconManganeseBronzeWireSizes), 8.47L);
+    return decl;
+}
+
+const FormulaPageDecl& berylliumBronzeWirePage()
+{
+    static const FormulaPageDecl decl = bronzeWirePage(
+        {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
+         "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Label329", "Label330", "Label331",
+         "Edit109", "Edit110", "Button105", "Button106"},
+        listItems(kBerylliumBronzeWireSizes), 8.2L);
+    return decl;
+}
+
+const FormulaPageDecl& thermoelectrodeWirePage()
+{
+    static const FormulaPageDecl decl = [] {
+        SectionWireRows rows = kLowerRows;
+        rows.modeTop = 40;
+        rows.modeHeight = 81;
+        PageDecl page = sectionWirePage(
+            {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332", "ComboBox73",
+             "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Label336", "Label337", "Label338", "Edit112",
+             "Edit113", "Button107", "Button108"},
+            rows, listItems(kThermoelectrodeWireSizes));
+        // The grade list stands at the top but comes last in the tab order; the clear keeps it.
+        page.controls.push_back({.kind = ControlKind::Label, .name = "Label339", .left = 56, .top = 19, .width = 93,
+                                 .height = 13, .text = "Марка материала:"});
+        page.controls.push_back({.kind = ControlKind::ComboBox, .name = "ComboBox74", .left = 160, .top = 16,
+                                 .width = 145, .height = 21, .text = "Выбор марки материала"});
+        return FormulaPageDecl{
+            .page = std::move(page),
+            .gradeList = "ComboBox74",
+            .grades = kThermoelectrodeGrades,
+            // The result needs a grade and comes first; the section area is written after it,
+            // with a grade or without.
+            .outputs = {{{{.field = "Edit112", .formula = wire::massFromLength},
+                          {.field = "Edit113", .formula = wire::sectionArea, .needsGrade = false}},
+                         {{.field = "Edit112", .formula = wire::lengthFromMass},
+                          {.field = "Edit113", .formula = wire::sectionArea, .needsGrade = false}}}},
+            .statusEndsWithGradeText = true,
+        };
+    }();
+    return decl;
+}
+
+const FormulaPageDecl& nickelSilverWirePage()
+{
+    static const FormulaPageDecl decl{
+        .page = sectionWirePage({"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55",
+                                 "Label340", "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343",
+                                 "Label344", "Label345", "Label346", "Edit115", "Edit116", "Button109", "Button110"},
+                                kLowerRows, listItems(kNickelSilverWireSizes)),
+        .density = 8.7L,
+        // By length, area and mass pass through a 64-bit double and print 3 and 4 digits; by
+        // mass, both print in full.
+        .outputs = {{{{.field = "Edit116", .formula = wire::sectionArea, .precision = 3, .throughDouble = true},
+                      {.field = "Edit115", .formula = wire::massFromLength, .precision = 4, .throughDouble = true}},
+                     {{.field = "Edit116", .formula = wire::sectionArea},
+                      {.field = "Edit115", .formula = wire::lengthFromMass}}}},
     };
     return decl;
 }
