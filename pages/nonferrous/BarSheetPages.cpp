@@ -3,8 +3,6 @@
 // the size; the density comes from the brass grade or is copper's. Bars are measured in
 // metres and sheet in square metres.
 
-#include <iterator>
-
 #include "pages/common/FormulaPage.h"
 #include "pages/nonferrous/BarFormulas.h"
 #include "pages/nonferrous/NonferrousPages.h"
@@ -51,12 +49,6 @@ constexpr const char* kCopperSheetThicknesses[] = {
 };
 
 constexpr Extended kCopperDensity = 8.9L;  // g/cm³
-
-template <std::size_t N>
-std::vector<const char*> itemsOf(const char* const (&items)[N])
-{
-    return {std::begin(items), std::end(items)};
-}
 
 template <Extended (*PerMetre)(Extended, Extended)>
 std::array<std::vector<FormulaOutput>, 2> barOutputs(const char* result)
@@ -110,7 +102,7 @@ const FormulaPageDecl& brassSquareBarPage()
                  .text = "Рассчитать", .items = {"Массу по длине", "Длина по массе"}},
                 {.kind = ControlKind::Label, .name = "Label257", .left = 128, .top = 184, .width = 39, .height = 13, .text = "Размер:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox59", .left = 176, .top = 180, .width = 65, .height = 21,
-                 .text = "Выбор", .items = itemsOf(kBrassSquareBarSizes)},
+                 .text = "Выбор", .items = listItems(kBrassSquareBarSizes)},
                 {.kind = ControlKind::Label, .name = "Label258", .left = 244, .top = 184, .width = 16, .height = 13, .text = "мм."},
                 {.kind = ControlKind::Label, .name = "Label259", .left = 80, .top = 218, .width = 36, .height = 13, .text = "Длина:"},
                 {.kind = ControlKind::Edit, .name = "Edit85", .left = 128, .top = 216, .width = 89, .height = 21, .text = "1"},
@@ -171,7 +163,7 @@ const FormulaPageDecl& brassRoundBarPage()
                  .parent = "GroupBox45"},
                 {.kind = ControlKind::Edit, .name = "Edit90", .left = 104, .top = 32, .width = 89, .height = 21, .parent = "GroupBox45"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox62", .left = 144, .top = 160, .width = 65, .height = 21,
-                 .text = "Выбор", .items = itemsOf(kBrassRoundBarSizes)},
+                 .text = "Выбор", .items = listItems(kBrassRoundBarSizes)},
                 {.kind = ControlKind::Edit, .name = "Edit91", .left = 128, .top = 196, .width = 81, .height = 21, .text = "1"},
                 {.kind = ControlKind::Button, .name = "Button89", .left = 264, .top = 336, .width = 75, .height = 25, .text = "Очистить"},
                 {.kind = ControlKind::Button, .name = "Button90", .left = 176, .top = 336, .width = 75, .height = 25, .text = "Расчет"},
@@ -211,7 +203,7 @@ const FormulaPageDecl& copperRoundBarPage()
                 {.kind = ControlKind::RadioGroup, .name = "RadioGroup44", .left = 24, .top = 16, .width = 329, .height = 105,
                  .text = "Расчитать", .items = {"Массу по длине", "Длину по массе"}},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox61", .left = 72, .top = 160, .width = 73, .height = 21,
-                 .text = "Выбор", .items = itemsOf(kCopperRoundBarSizes)},
+                 .text = "Выбор", .items = listItems(kCopperRoundBarSizes)},
                 {.kind = ControlKind::GroupBox, .name = "GroupBox44", .left = 24, .top = 216, .width = 329, .height = 105,
                  .text = "Итоги расчета:"},
                 {.kind = ControlKind::Label, .name = "Label273", .left = 24, .top = 32, .width = 34, .height = 13, .text = "Масса:",
@@ -255,7 +247,7 @@ const FormulaPageDecl& copperSheetStripPage()
                 {.kind = ControlKind::Label, .name = "Label263", .left = 120, .top = 112, .width = 101, .height = 13,
                  .text = "Толщина полосы,мм"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox60", .left = 120, .top = 128, .width = 97, .height = 21,
-                 .text = "Не выбрано", .items = itemsOf(kCopperSheetThicknesses)},
+                 .text = "Не выбрано", .items = listItems(kCopperSheetThicknesses)},
                 {.kind = ControlKind::GroupBox, .name = "GroupBox43", .left = 24, .top = 248, .width = 313, .height = 73,
                  .text = "Итоги расчета:"},
                 {.kind = ControlKind::Label, .name = "Label264", .left = 40, .top = 35, .width = 30, .height = 13, .text = "Масса",
