@@ -49,6 +49,8 @@ protected:
     // The two-level page's answer when the first list stands at its placeholder.
     virtual void firstPlaceholderChosen(int /*mode*/) {}
 
+    // Runs declared steps (a clear's or a list change's) in their order.
+    void runSteps(const std::vector<ClearStep>& steps);
     void runSingleListBlock(int mode);
     void runTwoLevelBlock(int mode);
     void fillItems(ComboBox* list, const char* placeholder, SizeTable rows);
