@@ -27,20 +27,12 @@ public:
     {
         paintRed({"Label229", "Label230"});
         kindSelector()->onClick = [this] { switchKind(); };
-        onWallChange([this] { writeResult(QString()); });
     }
 
     void ShowStatusText() override
     {
         if (const char* text = kindStatusText())
             WriteStatusPanelText(StatusPanelByIndex(this, 0), QString::fromUtf8(text));
-    }
-
-    void FillSecondList() override
-    {
-        // The wall box shows the layout's start text over the refilled list.
-        writeText(decl().secondList, "Не выбрано");
-        CalculationPage::FillSecondList();
     }
 
 protected:
@@ -139,6 +131,10 @@ const PageDecl& castIronPipePage()
                   {ClearAction::WriteText, "Edit74", "1"},
                   {ClearAction::WriteText, "Edit75", ""},
                   {ClearAction::WriteText, "Label231", "0.0"}},
+        // A new bore: the wall box shows the start text over the refilled list; a new wall
+        // empties the result, the quantity stays.
+        .listChanges = {{"ComboBox50", {{ClearAction::WriteText, "ComboBox51", "Не выбрано"}}},
+                        {"ComboBox51", {{ClearAction::WriteText, "Edit75", ""}}}},
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         // The groups follow the kind (currentGroups); the layout fills the first bore list.

@@ -13,22 +13,13 @@ namespace {
 
 class SquarePipePage : public PipePage {
 public:
-    explicit SquarePipePage(QWidget* parent) : PipePage(squarePipePage(), parent)
-    {
-        onWallChange([this] { writeResult(QString()); });
-    }
+    explicit SquarePipePage(QWidget* parent) : PipePage(squarePipePage(), parent) {}
 
     void ClearPage() override
     {
         // The wall list offers nothing until an outer side is picked again.
         ClearListItems(wallList());
         CalculationPage::ClearPage();
-    }
-
-    void FillSecondList() override
-    {
-        writeText(decl().secondList, "Не выбрано");
-        CalculationPage::FillSecondList();
     }
 
 protected:
@@ -86,6 +77,10 @@ const PageDecl& squarePipePage()
                   {ClearAction::WriteText, "ComboBox56", "Не выбрано"},
                   {ClearAction::WriteText, "Edit84", ""},
                   {ClearAction::WriteText, "Edit83", "1"}},
+        // A new size: the wall box shows the start text over the refilled list; a new wall
+        // empties the result, the quantity stays.
+        .listChanges = {{"ComboBox55", {{ClearAction::WriteText, "ComboBox56", "Не выбрано"}}},
+                        {"ComboBox56", {{ClearAction::WriteText, "Edit84", ""}}}},
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         .groups = squarePipeTable(),

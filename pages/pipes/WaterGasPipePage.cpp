@@ -19,7 +19,6 @@ public:
     explicit WaterGasPipePage(QWidget* parent) : PipePage(waterGasPipePage(), parent)
     {
         paintRed({"Label226", "Label227"});
-        onWallChange([this] { WriteControlEnabled(keepInputs(), true); });
     }
 
     void SwitchMode() override
@@ -37,12 +36,6 @@ public:
         writeCaptions();
     }
 
-    void ClearPage() override
-    {
-        CalculationPage::ClearPage();
-        releaseKeepInputs();
-    }
-
     void FillSecondList() override
     {
         CalculationPage::FillSecondList();
@@ -51,7 +44,6 @@ public:
             ClearListItems(wallList());
             AddListItem(wallList(), QString::fromUtf8(decl().secondPlaceholder));
         }
-        releaseKeepInputs();
     }
 
 protected:
@@ -63,12 +55,6 @@ protected:
 
 private:
     CheckBox* keepInputs() const { return control<CheckBox>(kKeepInputs); }
-
-    void releaseKeepInputs()
-    {
-        WriteCheckBoxChecked(keepInputs(), false);
-        WriteControlEnabled(keepInputs(), false);
-    }
 };
 
 }  // namespace
@@ -123,7 +109,12 @@ const PageDecl& waterGasPipePage()
                   {ClearAction::SelectFirstItem, "ComboBox42"},
                   {ClearAction::WriteText, "Edit66", "1"},
                   {ClearAction::WriteText, "Label228", "0"},
+                  {ClearAction::UncheckBox, kKeepInputs},
+                  {ClearAction::DisableControl, kKeepInputs},
                   {ClearAction::WriteText, "Edit67", ""}},
+        // The box is offered once a wall is chosen for the bore.
+        .listChanges = {{"ComboBox43", {{ClearAction::UncheckBox, kKeepInputs}, {ClearAction::DisableControl, kKeepInputs}}},
+                        {"ComboBox42", {{ClearAction::EnableControl, kKeepInputs}}}},
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         .groups = waterGasPipeTable(),

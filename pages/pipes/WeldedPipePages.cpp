@@ -14,30 +14,18 @@ namespace {
 
 class WeldedPipePage : public PipePage {
 public:
-    // keepQuantityBox: the check box that keeps the quantity on a wall change; nullptr: none.
-    WeldedPipePage(const PageDecl& decl, const char* keepQuantityBox, QWidget* parent)
-        : PipePage(decl, parent), m_keepQuantity(keepQuantityBox)
+    // keepQuantityBox: the check box that keeps the quantity when only the wall changes;
+    // nullptr: a wall change always starts the input over, as the page declares.
+    WeldedPipePage(const PageDecl& declaration, const char* keepQuantityBox, QWidget* parent)
+        : PipePage(declaration, parent), m_keepQuantity(keepQuantityBox)
     {
-        onWallChange([this] {
-            if (!keepQuantity() || !ReadCheckBoxChecked(keepQuantity()))
-                startQuantityOver();
-            writeResult(QString());
-        });
-    }
-
-    void ClearPage() override
-    {
-        CalculationPage::ClearPage();
-        if (keepQuantity())
-            WriteCheckBoxChecked(keepQuantity(), false);
-    }
-
-    void FillSecondList() override
-    {
-        // The quantity starts over whatever the check box says; the result is emptied by
-        // the fill itself.
-        startQuantityOver();
-        CalculationPage::FillSecondList();
+        if (m_keepQuantity) {
+            onWallChange([this] {
+                if (!ReadCheckBoxChecked(control<CheckBox>(m_keepQuantity)))
+                    WriteControlText(control(decl().quantityInput), QStringLiteral("1"));
+                writeResult(QString());
+            });
+        }
     }
 
 protected:
@@ -49,9 +37,6 @@ protected:
     }
 
 private:
-    CheckBox* keepQuantity() const { return m_keepQuantity ? control<CheckBox>(m_keepQuantity) : nullptr; }
-    void startQuantityOver() { WriteControlText(control(decl().quantityInput), QStringLiteral("1")); }
-
     const char* m_keepQuantity;
 };
 
@@ -103,7 +88,10 @@ const PageDecl& spiralWeldedPipePage()
         .clear = {{ClearAction::SelectFirstItem, "ComboBox46"},
                   {ClearAction::SelectFirstItem, "ComboBox47"},
                   {ClearAction::WriteText, "Edit70", "1"},
-                  {ClearAction::WriteText, "Edit71", ""}},
+                  {ClearAction::WriteText, "Edit71", ""},
+                  {ClearAction::UncheckBox, "CheckBox2"}},
+        // A new diameter starts the quantity over, whatever the check box says.
+        .listChanges = {{"ComboBox46", {{ClearAction::WriteText, "Edit70", "1"}}}},
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         .groups = spiralWeldedPipeTable(),
@@ -162,6 +150,9 @@ const PageDecl& straightWeldedPipePage()
                   {ClearAction::SelectFirstItem, "ComboBox49"},
                   {ClearAction::WriteText, "Edit73", "1"},
                   {ClearAction::WriteText, "Edit72", ""}},
+        // Either list's change starts the input over.
+        .listChanges = {{"ComboBox48", {{ClearAction::WriteText, "Edit73", "1"}}},
+                        {"ComboBox49", {{ClearAction::WriteText, "Edit73", "1"}, {ClearAction::WriteText, "Edit72", ""}}}},
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         .groups = straightWeldedPipeTable(),
