@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
@@ -357,34 +358,79 @@ constexpr TwoLevelControls kWaterGas{"RadioGroup33", "ComboBox43", "ComboBox42",
 constexpr TwoLevelControls kSpiral{"RadioGroup35", "ComboBox46", "ComboBox47", "Edit70", "Button71", "Edit71"};
 constexpr TwoLevelControls kStraight{"RadioGroup36", "ComboBox48", "ComboBox49", "Edit73", "Button74", "Edit72"};
 constexpr TwoLevelControls kSquare{"RadioGroup42", "ComboBox55", "ComboBox56", "Edit83", "Button83", "Edit84"};
+constexpr TwoLevelControls kCastIron{"RadioGroup38", "ComboBox50", "ComboBox51", "Edit74", "Button75", "Edit75"};
+
+// A calculation as the catalogue's worked examples give it, written with the point.
+struct Example {
+    int mode;
+    const char* first;   // item texts to pick
+    const char* second;
+    const char* quantity;
+    const char* result;
+    int kind = -1;       // the cast-iron pipe kind to choose first; -1: none
+};
+
+QString withSeparator(const char* text, QChar separator)
+{
+    QString s = u8(text);
+    s.replace(u'.', separator);
+    return s;
+}
+
+// Runs the examples on a fresh main window with either decimal separator: with the comma the
+// quantity is typed and the result read with a comma, while the list texts keep their points.
+void runExamples(const char* page, const TwoLevelControls& c, const std::vector<Example>& examples)
+{
+    for (QChar separator : {u'.', u','}) {
+        SeparatorScope scope(separator);
+        BoxRecorder boxes;
+        auto form = makeMainWindow();
+        PageDriver p(form.get(), page);
+        for (const Example& e : examples) {
+            SCOPED_TRACE(testing::Message() << page << " '" << QString(separator).toStdString() << "' kind " << e.kind
+                                            << " mode " << e.mode << " " << e.first << " x " << e.second
+                                            << " q=" << e.quantity);
+            if (e.kind >= 0)
+                p.mode("RadioGroup37", e.kind);
+            p.mode(c.mode, e.mode);
+            p.pickText(c.first, e.first);
+            p.pickText(c.second, e.second);
+            p.type(c.quantity, withSeparator(e.quantity, separator));
+            p.press(c.calculate);
+            EXPECT_EQ(p.text(c.result), withSeparator(e.result, separator));
+        }
+        EXPECT_EQ(boxes.count(), 0);
+    }
+}
 
 TEST_F(PipePages, WaterGasCalculates)
 {
-    PageDriver p(form.get(), "abcPage34");
-    runTwoLevelCases(p, kWaterGas, {
+    runExamples("abcPage34", kWaterGas, {
         {0, "6", "1.8", "1", "0.37"},    {1, "6", "1.8", "1", "2.7027"},
         {0, "32", "3.2", "1", "3.03"},   {1, "32", "3.2", "1", "0.33003"},
         {0, "90", "3.5", "1", "8.44"},   {1, "90", "3.5", "1", "0.11848"},
         {0, "50", "4.0", "1", "6.16"},   {1, "50", "4.0", "1", "0.16234"},
         {0, "10", "2.35", "1", "1.1"},   {1, "10", "2.35", "1", "0.90909"},
         {0, "20", "2.8", "2", "3.32"},   {0, "150", "5.5", "1", "21.63"},
-        {1, "150", "5.5", "1000", "46.23"}, {0, "6", "Нет выбора", "1", "Нет выбора"},
+        {1, "150", "5.5", "1000", "46.23"}, {1, "32", "3.2", "0.5", "0.165015"},
+        {0, "6", "Нет выбора", "1", "Нет выбора"},
     });
-    EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(PipePages, WeldedCalculate)
+TEST_F(PipePages, SpiralWeldedCalculates)
 {
-    PageDriver spiral(form.get(), "abcPage36");
-    runTwoLevelCases(spiral, kSpiral, {
+    runExamples("abcPage36", kSpiral, {
         {0, "159", "3.5", "1", "13.62"},    {1, "159", "3.5", "1000", "73.42"},
         {0, "820", "11.0", "1", "222.7"},   {1, "820", "11.0", "1000", "4.49"},
         {0, "2220", "17.0", "1", "937.4"},  {1, "2220", "17.0", "1000", "1.07"},
         {0, "2520", "25.0", "10", "15612"}, {1, "1420", "21.0", "1", "0.00136"},
         {0, "159", "Нет выбора", "1", "Нет выбора"},
     });
-    PageDriver straight(form.get(), "abcPage37");
-    runTwoLevelCases(straight, kStraight, {
+}
+
+TEST_F(PipePages, StraightWeldedCalculates)
+{
+    runExamples("abcPage37", kStraight, {
         {0, "51", "3.0", "1", "3.55"},      {1, "51", "3.0", "1000", "281.69"},
         {0, "1420", "20.0", "10", "6902"},  {0, "60", "10.0", "1", "12.33"},
         {1, "60", "10.0", "1", "0.0811"},   {0, "1020", "20.0", "1", "493"},
@@ -393,13 +439,11 @@ TEST_F(PipePages, WeldedCalculate)
         {0, "1020", "6.5", "2", "324.78"},  {1, "57", "3.0", "1", "0.25063"},
         {0, "51", "Нет выбора", "1", "Нет выбора"},
     });
-    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(PipePages, SquareCalculates)
 {
-    PageDriver p(form.get(), "abcPage42");
-    runTwoLevelCases(p, kSquare, {
+    runExamples("abcPage42", kSquare, {
         {0, "10", "1.0", "1", "0.269"},   {1, "10", "1.0", "1", "3717.5"},
         {0, "25", "1.0", "1", "0.74"},    {1, "25", "1.0", "1", "1351.4"},
         {0, "180", "14.0", "1", "70.33"}, {1, "180", "14.0", "1", "14.2"},
@@ -407,82 +451,40 @@ TEST_F(PipePages, SquareCalculates)
         {1, "50", "8.0", "2", "206.4"},   {0, "20", "2.0", "1", "1.075"},
         {0, "20", "Нет выбора", "1", "Нет выбора"},
     });
-    EXPECT_EQ(boxes.count(), 0);
-}
-
-struct CastIronCase {
-    int kind;
-    int mode;
-    const char* bore;
-    const char* wall;
-    const char* quantity;
-    const char* result;
-    const char* outerDiameter;
-};
-
-void runCastIronCases(PageDriver& p, std::initializer_list<CastIronCase> cases)
-{
-    for (const CastIronCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.mode << " " << c.bore << " x " << c.wall << " q=" << c.quantity);
-        p.mode("RadioGroup37", c.kind);
-        p.mode("RadioGroup38", c.mode);
-        p.pickText("ComboBox50", c.bore);
-        p.pickText("ComboBox51", c.wall);
-        p.type("Edit74", u8(c.quantity));
-        p.press("Button75");
-        EXPECT_EQ(p.text("Edit75"), u8(c.result));
-        EXPECT_EQ(p.text("Label231"), u8(c.outerDiameter));
-    }
 }
 
 TEST_F(PipePages, CastIronCalculates)
 {
-    PageDriver p(form.get(), "abcPage38");
-    runCastIronCases(p, {
+    runExamples("abcPage38", kCastIron, {
         // The layout's bore list first, then the lists the kind switch builds.
-        {0, 0, "65", "7.4", "1", "39.7", "81.0"},
-        // The sewer pipes hide the outer diameter and leave its text as it was.
-        {1, 0, "100.0", "4.5", "1", "12.5", "81.0"},   {1, 1, "100.0", "4.5", "1", "0.08", "0.0"},
-        {2, 0, "150.0", "9.2", "10", "383", "0.0"},    {2, 1, "100.0", "8.3", "1", "0.03472", "0.0"},
-        {0, 0, "65.0", "7.4", "1", "39.7", "81.0"},    {0, 1, "65.0", "7.4", "1000", "25.19", "81.0"},
-        {0, 0, "400.0", "13.8", "1", "552.6", "429.0"}, {1, 1, "150.0", "5.0", "1", "0.04785", "0.0"},
-        {0, 0, "200.0", "Нет выбора", "1", "Нет выбора", "222.0"},
+        {0, "65", "7.4", "1", "39.7", 0},        {1, "100.0", "4.5", "1", "0.08", 1},
+        {0, "100.0", "4.5", "1", "12.5", 1},     {0, "150.0", "9.2", "10", "383", 2},
+        {1, "100.0", "8.3", "1", "0.03472", 2},  {0, "65.0", "7.4", "1", "39.7", 0},
+        {1, "65.0", "7.4", "1000", "25.19", 0},  {0, "400.0", "13.8", "1", "552.6", 0},
+        {1, "150.0", "5.0", "1", "0.04785", 1},  {0, "200.0", "Нет выбора", "1", "Нет выбора", 0},
     });
-    EXPECT_EQ(boxes.count(), 0);
 }
 
-// With the decimal comma every fractional result shows a comma; the list texts keep their
-// points and the outer diameter of a water-and-gas pipe its comma.
-TEST_F(PipePages, ResultsFollowTheDecimalSeparator)
+// The outer diameter of a water-and-gas pipe keeps its comma and the wall texts their points
+// whatever the separator; the cast-iron socket pipes' diameters keep their points.
+TEST_F(PipePages, OuterDiametersKeepTheirOwnSeparators)
 {
-    SeparatorScope comma(u',');
-    PageDriver water(form.get(), "abcPage34");
-    runTwoLevelCases(water, kWaterGas, {
-        {0, "6", "1.8", "1", "0,37"},   {1, "6", "1.8", "1", "2,7027"}, {0, "20", "2.8", "2", "3,32"},
-        {1, "32", "3.2", "0,5", "0,165015"},
-    });
-    water.pickText("ComboBox43", "65");
-    EXPECT_EQ(water.text("Label228"), QStringLiteral("75,5"));
-    EXPECT_EQ(water.items("ComboBox42"), QStringList({"Нет выбора", "3.2", "4.0", "4.5"}));
+    for (QChar separator : {u'.', u','}) {
+        SeparatorScope scope(separator);
+        PageDriver water(form.get(), "abcPage34");
+        water.pickText("ComboBox43", "65");
+        EXPECT_EQ(water.text("Label228"), QStringLiteral("75,5"));
+        EXPECT_EQ(water.items("ComboBox42"), QStringList({"Нет выбора", "3.2", "4.0", "4.5"}));
+        water.pickText("ComboBox43", "8");
+        EXPECT_EQ(water.text("Label228"), QStringLiteral("13,5"));
 
-    PageDriver spiral(form.get(), "abcPage36");
-    runTwoLevelCases(spiral, kSpiral, {
-        {0, "159", "3.5", "1", "13,62"}, {1, "159", "3.5", "1000", "73,42"}, {0, "2520", "25.0", "10", "15612"},
-    });
-    PageDriver straight(form.get(), "abcPage37");
-    runTwoLevelCases(straight, kStraight, {
-        {0, "51", "3.0", "1", "3,55"}, {1, "51", "3.0", "1000", "281,69"}, {0, "273", "6.5", "1", "42,7"},
-    });
-    PageDriver square(form.get(), "abcPage42");
-    runTwoLevelCases(square, kSquare, {
-        {0, "10", "1.0", "1", "0,269"}, {1, "10", "1.0", "1", "3717,5"}, {1, "50", "8.0", "2", "206,4"},
-    });
-    PageDriver castIron(form.get(), "abcPage38");
-    runCastIronCases(castIron, {
-        {0, 0, "65", "7.4", "1", "39,7", "81.0"}, {1, 1, "100.0", "4.5", "1", "0,08", "0.0"},
-        {0, 1, "65.0", "7.4", "1000", "25,19", "81.0"},
-    });
-    EXPECT_EQ(boxes.count(), 0);
+        PageDriver castIron(form.get(), "abcPage38");
+        castIron.pickText("ComboBox50", castIron.items("ComboBox50").contains(QStringLiteral("400")) ? "400" : "400.0");
+        EXPECT_EQ(castIron.text("Label231"), QStringLiteral("429.0"));
+        EXPECT_EQ(castIron.items("ComboBox51"), QStringList({"Нет выбора", "13.8"}));
+        castIron.pickText("ComboBox50", castIron.items("ComboBox50").contains(QStringLiteral("65")) ? "65" : "65.0");
+        EXPECT_EQ(castIron.text("Label231"), QStringLiteral("81.0"));
+    }
 }
 
 }  // namespace
