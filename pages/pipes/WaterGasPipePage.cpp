@@ -25,7 +25,8 @@ public:
     {
         writeResult(QString());
         if (ReadCheckBoxChecked(keepInputs())) {
-            // The chosen size and quantity stay for the other mode; only the words change.
+            // The chosen size and quantity stay for the other mode; only the words change,
+            // and the reset below is skipped quietly.
             writeCaptions();
             SilentAbort();
         }
