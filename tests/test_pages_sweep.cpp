@@ -19,9 +19,13 @@ namespace {
 
 class Sweep : public PageTest {};
 
-QString expectedText(Extended coefficient)
+QString expectedText(Extended coefficient, TableUnit unit, int mode)
 {
-    return std::isnan(coefficient) ? QString() : FormatNumber(1.0L * coefficient);
+    if (std::isnan(coefficient))
+        return QString();
+    if (unit == TableUnit::Grams)
+        return FormatNumber(mode == 0 ? 1.0L * coefficient / 1000.0L : 1.0L * coefficient * 1000.0L);
+    return FormatNumber(1.0L * coefficient);
 }
 
 TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
@@ -67,7 +71,8 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
                     if (plain) {
                         const SizeRow& row = decl.secondList ? decl.groups[first - 1].rows[second - 1]
                                                              : decl.table[first - 1];
-                        EXPECT_EQ(result, expectedText(mode == 0 ? row.perUnit : row.perKilogram)) << where();
+                        EXPECT_EQ(result, expectedText(mode == 0 ? row.perUnit : row.perKilogram, decl.tableUnit, mode))
+                            << where();
                     }
                 }
             }
