@@ -8,6 +8,8 @@
 #include "pages/rolled/RolledPages.h"
 #include "platform/ControlOps.h"
 
+#include <vector>
+
 namespace tyz {
 
 namespace {
@@ -294,24 +296,6 @@ public:
         control<Edit>("Edit77")->onEnter = [this] { WriteControlText(control("Edit77"), QString()); };
     }
 
-    // The clear also ends the example designation: it is the only way back to calculating.
-    void ClearPage() override
-    {
-        WriteControlEnabled(control(decl().calculateButton), true);
-        CalculationPage::ClearPage();
-        WriteControlVisible(control("Label245"), false);
-    }
-
-    void FillSecondList() override
-    {
-        auto* thicknesses = control<ComboBox>(decl().secondList);
-        WriteControlText(thicknesses, QString::fromUtf8(kNotChosen));
-        const int w = ReadSelectedIndex(control<ComboBox>(decl().sizeList));
-        // The width placeholder, or a typed width, leaves the last width's thicknesses.
-        if (w >= 1 && w <= int(decl().groups.size()))
-            fillItems(thicknesses, decl().secondPlaceholder, decl().groups[w - 1].rows);
-    }
-
 protected:
     void firstPlaceholderChosen(int /*mode*/) override
     {
@@ -325,10 +309,13 @@ private:
     // nothing can be calculated until the clear.
     void showExampleDesignation()
     {
-        WriteControlText(control(decl().sizeList), QStringLiteral("50"));
-        WriteControlText(control(decl().secondList), QStringLiteral("3.5"));
-        WriteControlEnabled(control(decl().calculateButton), false);
-        WriteControlVisible(control("Label245"), true);
+        static const std::vector<ClearStep> steps = {
+            {ClearAction::WriteText, "ComboBox52", "50"},
+            {ClearAction::WriteText, "ComboBox53", "3.5"},
+            {ClearAction::DisableControl, "Button78"},
+            {ClearAction::ShowControl, "Label245"},
+        };
+        runSteps(steps);
     }
 };
 
@@ -385,14 +372,21 @@ const PageDecl& hotRolledTapePage()
         .captionLabels = {"Label242", nullptr, "Label241", nullptr},
         .captions = {kTapeMassByLength, kTapeLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
-        // The thickness list keeps the items of the last width picked.
-        .clear = {{ClearAction::WriteText, "ComboBox52", kNotChosen},
+        // The clear also ends the example designation: it is the only way back to
+        // calculating. The thickness list keeps the items of the last width picked.
+        .clear = {{ClearAction::EnableControl, "Button78"},
+                  {ClearAction::WriteText, "ComboBox52", kNotChosen},
                   {ClearAction::WriteText, "ComboBox53", kNotChosen},
                   {ClearAction::WriteText, "Edit77", "1"},
-                  {ClearAction::WriteText, "Edit76", ""}},
+                  {ClearAction::WriteText, "Edit76", ""},
+                  {ClearAction::HideControl, "Label245"}},
+        // A width change shows the thickness list's start text before it refills the list;
+        // the width placeholder, or a typed width, leaves the last width's thicknesses.
+        .listChanges = {{"ComboBox52", {{ClearAction::WriteText, "ComboBox53", kNotChosen}}}},
         .placeholderItem = kNotChosen,
         .groups = kTapeWidths,
         .fillTrigger = FillTrigger::OnChange,
+        .fillPrelude = FillPrelude::None,
         .secondPlaceholder = "Нет выбора",
         .secondNoSelectionText = "Нет выбора",
         .secondOtherWritesNoSelection = false,

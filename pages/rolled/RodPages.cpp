@@ -2,9 +2,7 @@
 // change of the size list, picked or typed, starts the input over; the clear selects the
 // placeholder item.
 
-#include "pages/common/CalculationPage.h"
 #include "pages/rolled/RolledPages.h"
-#include "platform/ControlOps.h"
 
 namespace tyz {
 
@@ -77,6 +75,9 @@ PageDecl rodPage(const RodPageNames& n, SizeTable table)
         .clear = {{ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""},
                   {ClearAction::SelectFirstItem, n.sizeList}},
+        // Any change of the list, picked or typed, starts the input over.
+        .listChanges = {{n.sizeList,
+                         {{ClearAction::WriteText, n.quantityInput, "1"}, {ClearAction::WriteText, n.resultField, ""}}}},
         .table = table,
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
@@ -85,17 +86,6 @@ PageDecl rodPage(const RodPageNames& n, SizeTable table)
     };
 }
 
-// Any change of the size list, picked or typed, starts the input over.
-class RodPage : public CalculationPage {
-public:
-    RodPage(const PageDecl& decl, QWidget* parent) : CalculationPage(decl, parent)
-    {
-        control<ComboBox>(decl.sizeList)->onChange = [this] {
-            WriteControlText(control(this->decl().quantityInput), QStringLiteral("1"));
-            writeResult(QString());
-        };
-    }
-};
 }  // namespace
 
 const PageDecl& squareRodPage()
@@ -117,8 +107,5 @@ const PageDecl& roundRodPage()
         roundRodSizeTable());
     return decl;
 }
-
-Page* createSquareRodPage(QWidget* parent) { return new RodPage(squareRodPage(), parent); }
-Page* createRoundRodPage(QWidget* parent) { return new RodPage(roundRodPage(), parent); }
 
 }  // namespace tyz

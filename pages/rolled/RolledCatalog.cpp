@@ -12,8 +12,8 @@ std::span<const PageEntry> rolledPages()
         {"abcPage24", &declaredPage<roundBarPage>},
         {"abcPage25", &createOrdinarySquarePage},
         {"abcPage26", &createCalibratedSquarePage},
-        {"abcPage30", &createSquareRodPage},
-        {"abcPage31", &createRoundRodPage},
+        {"abcPage30", &declaredPage<squareRodPage>},
+        {"abcPage31", &declaredPage<roundRodPage>},
         {"abcPage39", &createHotRolledTapePage},
     };
     return entries;

@@ -24,8 +24,6 @@ const PageDecl& hotRolledTapePage();
 Page* createStripPage(QWidget* parent);
 Page* createOrdinarySquarePage(QWidget* parent);
 Page* createCalibratedSquarePage(QWidget* parent);
-Page* createSquareRodPage(QWidget* parent);
-Page* createRoundRodPage(QWidget* parent);
 Page* createHotRolledTapePage(QWidget* parent);
 
 }  // namespace tyz

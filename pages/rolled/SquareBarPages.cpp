@@ -213,13 +213,17 @@ std::vector<ControlDecl> squareControls(const SquarePageNames& n, bool resultBef
     return controls;
 }
 
-PageDecl squarePage(const SquarePageNames& n, SizeTable table, bool resultBeforeList, bool clearResetsNote)
+PageDecl squarePage(const SquarePageNames& n, SizeTable table, bool resultBeforeList, bool clearResetsNote,
+                    bool changeEmptiesResult)
 {
     std::vector<ClearStep> clear = {{ClearAction::WriteText, n.sizeList, "Не выбрано"},
                                     {ClearAction::WriteText, n.quantityInput, "1"},
                                     {ClearAction::WriteText, n.resultField, ""}};
     if (clearResetsNote)
         clear.push_back({ClearAction::WriteText, n.note, kNoteStart});
+    std::vector<ListChange> listChanges;
+    if (changeEmptiesResult)
+        listChanges.push_back({n.sizeList, {{ClearAction::WriteText, n.resultField, ""}}});
     return PageDecl{
         .name = n.page,
         .statusText = n.statusText,
@@ -234,6 +238,7 @@ PageDecl squarePage(const SquarePageNames& n, SizeTable table, bool resultBefore
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = std::move(clear),
+        .listChanges = std::move(listChanges),
         .table = table,
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
@@ -254,14 +259,9 @@ const SquarePageNames kCalibratedNames = {
 // ordinary. The positions of increased accuracy are those of the starred rows of the table.
 class SquarePage : public CalculationPage {
 public:
-    SquarePage(const PageDecl& decl, const char* note, bool changeEmptiesResult, QWidget* parent)
-        : CalculationPage(decl, parent), m_note(note)
+    SquarePage(const PageDecl& decl, const char* note, QWidget* parent) : CalculationPage(decl, parent), m_note(note)
     {
-        auto* list = control<ComboBox>(decl.sizeList);
-        list->onClick = [this] { showAccuracy(); };
-        // On the ordinary square page a new side empties the result at once.
-        if (changeEmptiesResult)
-            list->onChange = [this] { writeResult(QString()); };
+        control<ComboBox>(decl.sizeList)->onClick = [this] { showAccuracy(); };
     }
 
 private:
@@ -279,27 +279,28 @@ private:
 
 const PageDecl& ordinarySquarePage()
 {
-    // Its clear also takes the note back to its start text.
-    static const PageDecl decl = squarePage(kOrdinaryNames, kOrdinarySquares, false, true);
+    // Its clear also takes the note back to its start text, and a new side empties the
+    // result at once.
+    static const PageDecl decl = squarePage(kOrdinaryNames, kOrdinarySquares, false, true, true);
     return decl;
 }
 
 const PageDecl& calibratedSquarePage()
 {
     // The result, its buttons and only then the list and the quantity in the tab order; the
-    // clear leaves the note as the last pick set it.
-    static const PageDecl decl = squarePage(kCalibratedNames, kCalibratedSquares, true, false);
+    // clear leaves the note as the last pick set it, and a new side leaves the result.
+    static const PageDecl decl = squarePage(kCalibratedNames, kCalibratedSquares, true, false, false);
     return decl;
 }
 
 Page* createOrdinarySquarePage(QWidget* parent)
 {
-    return new SquarePage(ordinarySquarePage(), kOrdinaryNames.note, true, parent);
+    return new SquarePage(ordinarySquarePage(), kOrdinaryNames.note, parent);
 }
 
 Page* createCalibratedSquarePage(QWidget* parent)
 {
-    return new SquarePage(calibratedSquarePage(), kCalibratedNames.note, false, parent);
+    return new SquarePage(calibratedSquarePage(), kCalibratedNames.note, parent);
 }
 
 }  // namespace tyz

@@ -15,16 +15,7 @@ constexpr const char* kNoChoice = "Нет выбора";
 
 class StripPage : public CalculationPage {
 public:
-    explicit StripPage(QWidget* parent) : CalculationPage(stripPage(), parent)
-    {
-        // A width pick refills the thickness list first (click), then clears the page
-        // (change); the clear does not undo the pick itself.
-        widthList()->onChange = [this] {
-            WriteControlEnabled(control("Button17"), true);
-            ClickControl(control<Button>(decl().clearButton));
-        };
-        thicknessList()->onChange = [this] { WriteControlText(control(decl().quantityInput), QStringLiteral("1")); };
-    }
+    explicit StripPage(QWidget* parent) : CalculationPage(stripPage(), parent) {}
 
     void CalculatePage() override
     {
@@ -117,6 +108,11 @@ const PageDecl& stripPage()
                   {ClearAction::WriteText, "ComboBox9", "Не выбрано"},
                   {ClearAction::WriteText, "Edit15", "1"},
                   {ClearAction::WriteText, "Edit16", ""}},
+        // A width pick refills the thickness list first (its click), then clears the page
+        // (its change); the clear does not undo the pick itself. Typing a width clears too.
+        // Any change of the thickness starts the quantity over.
+        .listChanges = {{"ComboBox8", {{ClearAction::EnableControl, "Button17"}, {ClearAction::PressButton, "Button16"}}},
+                        {"ComboBox9", {{ClearAction::WriteText, "Edit15", "1"}}}},
         .placeholderItem = "Не выбрано",
         .groups = stripSizeTable(),
         .fillTrigger = FillTrigger::OnClick,
