@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QColor>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <algorithm>
 #include <array>
@@ -1109,6 +1110,18 @@ TEST_F(RolledPages, TapeExampleDesignationLocksUntilTheClear)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(RolledPages, TapeExampleHintInTheStatusLine)
+{
+    PageDriver p(form.get(), "abcPage39");
+    QWidget* example = p.control("Label244");
+    QTest::mouseMove(example, QPoint(3, 3));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), example->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(example, &move);
+    QTest::qWait(5);
+    EXPECT_EQ(p.status(), QStringLiteral("Расшифровать обозначения"));
+}
+
 TEST_F(RolledPages, TapeClearInTheNormalState)
 {
     PageDriver p(form.get(), "abcPage39");
@@ -1156,6 +1169,19 @@ TEST_F(RolledPages, TapeQuantityEmptiesWhenTheUserMovesIntoIt)
         typeText(input, QStringLiteral("7"));
         sendFocusIn(input, reason);
         EXPECT_EQ(p.text("Edit77"), QString()) << reason;
+    }
+
+    // Another window taking the focus and giving it back is no entry either.
+    typeText(input, QStringLiteral("7"));
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(input->hasFocus());
+        EXPECT_EQ(p.text("Edit77"), QStringLiteral("7"));
     }
 
     // A size chosen and the field left empty: the error box, and the result stays.
