@@ -238,7 +238,7 @@ TEST_F(RolledPages, HexagonLayout)
     EXPECT_EQ(items[16], QStringLiteral("24"));
     EXPECT_EQ(items[41], QStringLiteral("100"));
     EXPECT_EQ(p.selected("ComboBox7"), -1);
-    const QStringList order = {"RadioGroup8", "ComboBox7", "Edit13", "Edit14", "Button14", "Button15"};
+    const QStringList order = {"RadioGroup8", "ComboBox7", nullptr, "Edit13", "Edit14", "Button14", "Button15"};
     EXPECT_EQ(tabOrder(p.page(), order), order);
 }
 
@@ -506,14 +506,17 @@ void showFirstResult(PageDriver& p, const PageRoles& r)
 
 // ------------------------------------------------------------------ worked examples
 
+// One-list pages: the size by its item text.
 struct ExampleCase {
     const PageRoles* page;
     int mode;
-    const char* size;    // item text to pick
-    const char* second;  // thickness to pick on two-list pages
+    const char* size;  // item text to pick
     const char* quantity;
     const char* result;
 };
+
+const TwoLevelControls kStripControls = {"RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Button17", "Edit16"};
+const TwoLevelControls kTapeControls = {"RadioGroup39", "ComboBox52", "ComboBox53", "Edit77", "Button78", "Edit76"};
 
 void runExamples(TForm5* form, std::initializer_list<ExampleCase> cases)
 {
@@ -522,56 +525,56 @@ void runExamples(TForm5* form, std::initializer_list<ExampleCase> cases)
         PageDriver p(form, r.page);
         p.mode(r.mode, c.mode);
         p.pickText(r.list, c.size);
-        if (r.second)
-            p.pickText(r.second, c.second);
         p.type(r.input, u8(c.quantity));
         p.press(r.calculate);
-        EXPECT_EQ(p.text(r.result), u8(c.result))
-            << r.page << " mode " << c.mode << " " << c.size << (c.second ? " x " : "") << (c.second ? c.second : "")
-            << " q=" << c.quantity;
+        EXPECT_EQ(p.text(r.result), u8(c.result)) << r.page << " mode " << c.mode << " " << c.size << " q=" << c.quantity;
     }
 }
 
 TEST_F(RolledPages, WorkedExamplesWithAPoint)
 {
     runExamples(form.get(), {
-        // Strip.
-        {&kStrip, 0, "12", "4", "1", "0.38"},        {&kStrip, 0, "12", "4", "2", "0.76"},
-        {&kStrip, 0, "12", "4", "3", "1.14"},        {&kStrip, 1, "12", "4", "1", "2.63158"},
-        {&kStrip, 1, "12", "4", "10", "26.3158"},    {&kStrip, 1, "12", "4", "2.5", "6.57895"},
-        {&kStrip, 0, "16", "4", "1", "0.5"},         {&kStrip, 1, "16", "4", "1", "2"},
-        {&kStrip, 0, "16", "8", "1", "1"},           {&kStrip, 1, "16", "8", "1", "1"},
-        {&kStrip, 0, "20", "5", "7", "5.53"},        {&kStrip, 1, "12", "8", "6", "7.99998"},
-        {&kStrip, 0, "200", "60", "1.5", "141.3"},   {&kStrip, 1, "200", "60", "1000", "10.62"},
-        {&kStrip, 1, "200", "60", "0.1", "0.001062"}, {&kStrip, 1, "200", "60", "0.001", "1.062E-5"},
-        {&kStrip, 0, "100", "45", "1", "35.33"},     {&kStrip, 0, "25", "20", "1", "3.93"},
-        {&kStrip, 0, "63", "50", "1", "24.73"},      {&kStrip, 0, "70", "45", "1", "24.73"},
         // Hexagon.
-        {&kHexagon, 0, "10", nullptr, "2", "1.36"},    {&kHexagon, 0, "21", nullptr, "1", "3"},
-        {&kHexagon, 0, "100", nullptr, "0.5", "33.99"}, {&kHexagon, 1, "8", nullptr, "1", "2.29885"},
-        {&kHexagon, 1, "95", nullptr, "1000", "16.3"},
+        {&kHexagon, 0, "10", "2", "1.36"},    {&kHexagon, 0, "21", "1", "3"},
+        {&kHexagon, 0, "100", "0.5", "33.99"}, {&kHexagon, 1, "8", "1", "2.29885"},
+        {&kHexagon, 1, "95", "1000", "16.3"},
         // Round bar.
-        {&kRoundBar, 0, "5 ", nullptr, "1", "0.154"},  {&kRoundBar, 0, "63", nullptr, "2", "48.94"},
-        {&kRoundBar, 1, "18", nullptr, "1", "0.5"},    {&kRoundBar, 0, "54", nullptr, "1", "17.65"},
-        {&kRoundBar, 0, "200", nullptr, "-1", "-246.62"}, {&kRoundBar, 1, "270", nullptr, "1", "0.00223"},
-        {&kRoundBar, 0, "10", nullptr, "0", "0"},
+        {&kRoundBar, 0, "5 ", "1", "0.154"},  {&kRoundBar, 0, "63", "2", "48.94"},
+        {&kRoundBar, 1, "18", "1", "0.5"},    {&kRoundBar, 0, "54", "1", "17.65"},
+        {&kRoundBar, 0, "200", "-1", "-246.62"}, {&kRoundBar, 1, "270", "1", "0.00223"},
+        {&kRoundBar, 0, "10", "0", "0"},
         // Squares.
-        {&kOrdinary, 0, "10", nullptr, "2", "1.58"},   {&kOrdinary, 0, "37*", nullptr, "3", "32.25"},
-        {&kOrdinary, 0, "8", nullptr, "2", "1"},       {&kOrdinary, 1, "6", nullptr, "1", "3.53357"},
-        {&kOrdinary, 1, "100", nullptr, "1", "0.01274"},
-        {&kCalibrated, 0, "32", nullptr, "2", "16.08"}, {&kCalibrated, 0, "35*", nullptr, "1", "9.62"},
-        {&kCalibrated, 0, "3,2", nullptr, "10", "0.8"}, {&kCalibrated, 0, "6,3", nullptr, "2", "0.622"},
-        {&kCalibrated, 1, "3", nullptr, "1", "14.085"}, {&kCalibrated, 1, "100", nullptr, "1", "0.01274"},
+        {&kOrdinary, 0, "10", "2", "1.58"},   {&kOrdinary, 0, "37*", "3", "32.25"},
+        {&kOrdinary, 0, "8", "2", "1"},       {&kOrdinary, 1, "6", "1", "3.53357"},
+        {&kOrdinary, 1, "100", "1", "0.01274"},
+        {&kCalibrated, 0, "32", "2", "16.08"}, {&kCalibrated, 0, "35*", "1", "9.62"},
+        {&kCalibrated, 0, "3,2", "10", "0.8"}, {&kCalibrated, 0, "6,3", "2", "0.622"},
+        {&kCalibrated, 1, "3", "1", "14.085"}, {&kCalibrated, 1, "100", "1", "0.01274"},
         // Rods.
-        {&kSquareRod, 0, "180", nullptr, "1", "254.34"}, {&kSquareRod, 0, "190", nullptr, "1", "283.39"},
-        {&kSquareRod, 0, "200", nullptr, "1", "314"},    {&kSquareRod, 0, "200", nullptr, "2.5", "785"},
-        {&kSquareRod, 1, "6", nullptr, "1", "3.53357"},  {&kSquareRod, 0, "30", nullptr, "1", "7.07"},
-        {&kRoundRod, 0, "5", nullptr, "1", "0.154"},     {&kRoundRod, 0, "54", nullptr, "1", "17.97"},
-        {&kRoundRod, 0, "270", nullptr, "1", "449.23"},  {&kRoundRod, 1, "8", nullptr, "1", "2.53807"},
-        // Tape.
-        {&kTape, 0, "20", "1.4", "1", "0.22"},       {&kTape, 1, "20", "1.4", "1", "4.5454"},
-        {&kTape, 0, "200", "5.0", "2", "15.7"},      {&kTape, 1, "220", "4.5", "1", "0.12886"},
-        {&kTape, 0, "50", "3.5", "10", "13.74"},
+        {&kSquareRod, 0, "180", "1", "254.34"}, {&kSquareRod, 0, "190", "1", "283.39"},
+        {&kSquareRod, 0, "200", "1", "314"},    {&kSquareRod, 0, "200", "2.5", "785"},
+        {&kSquareRod, 1, "6", "1", "3.53357"},  {&kSquareRod, 0, "30", "1", "7.07"},
+        {&kRoundRod, 0, "5", "1", "0.154"},     {&kRoundRod, 0, "54", "1", "17.97"},
+        {&kRoundRod, 0, "270", "1", "449.23"},  {&kRoundRod, 1, "8", "1", "2.53807"},
+    });
+    PageDriver strip(form.get(), "abcPage8");
+    runTwoLevelCases(strip, kStripControls, {
+        {0, "12", "4", "1", "0.38"}, {0, "12", "4", "2", "0.76"},
+        {0, "12", "4", "3", "1.14"}, {1, "12", "4", "1", "2.63158"},
+        {1, "12", "4", "10", "26.3158"}, {1, "12", "4", "2.5", "6.57895"},
+        {0, "16", "4", "1", "0.5"}, {1, "16", "4", "1", "2"},
+        {0, "16", "8", "1", "1"}, {1, "16", "8", "1", "1"},
+        {0, "20", "5", "7", "5.53"}, {1, "12", "8", "6", "7.99998"},
+        {0, "200", "60", "1.5", "141.3"}, {1, "200", "60", "1000", "10.62"},
+        {1, "200", "60", "0.1", "0.001062"}, {1, "200", "60", "0.001", "1.062E-5"},
+        {0, "100", "45", "1", "35.33"}, {0, "25", "20", "1", "3.93"},
+        {0, "63", "50", "1", "24.73"}, {0, "70", "45", "1", "24.73"},
+    });
+    PageDriver tape(form.get(), "abcPage39");
+    runTwoLevelCases(tape, kTapeControls, {
+        {0, "20", "1.4", "1", "0.22"}, {1, "20", "1.4", "1", "4.5454"},
+        {0, "200", "5.0", "2", "15.7"}, {1, "220", "4.5", "1", "0.12886"},
+        {0, "50", "3.5", "10", "13.74"},
     });
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -580,17 +583,23 @@ TEST_F(RolledPages, WorkedExamplesWithAComma)
 {
     SeparatorScope comma(u',');
     runExamples(form.get(), {
-        {&kStrip, 0, "12", "4", "1", "0,38"},         {&kStrip, 1, "12", "4", "2,5", "6,57895"},
-        {&kStrip, 0, "200", "60", "1,5", "141,3"},    {&kStrip, 1, "200", "60", "0,001", "1,062E-5"},
-        {&kStrip, 0, "16", "8", "1", "1"},
-        {&kHexagon, 0, "100", nullptr, "0,5", "33,99"}, {&kHexagon, 1, "95", nullptr, "1000", "16,3"},
-        {&kRoundBar, 0, "5 ", nullptr, "1", "0,154"},  {&kRoundBar, 0, "200", nullptr, "-1", "-246,62"},
-        {&kOrdinary, 0, "10", nullptr, "2", "1,58"},   {&kCalibrated, 1, "3", nullptr, "1", "14,085"},
-        {&kSquareRod, 0, "200", nullptr, "2,5", "785"}, {&kSquareRod, 1, "6", nullptr, "1", "3,53357"},
-        {&kRoundRod, 0, "54", nullptr, "1", "17,97"},
-        // The thicknesses keep their points; only the numbers follow the separator.
-        {&kTape, 0, "20", "1.4", "1", "0,22"},        {&kTape, 1, "220", "4.5", "1", "0,12886"},
-        {&kTape, 0, "50", "3.5", "10", "13,74"},
+        {&kHexagon, 0, "100", "0,5", "33,99"}, {&kHexagon, 1, "95", "1000", "16,3"},
+        {&kRoundBar, 0, "5 ", "1", "0,154"},  {&kRoundBar, 0, "200", "-1", "-246,62"},
+        {&kOrdinary, 0, "10", "2", "1,58"},   {&kCalibrated, 1, "3", "1", "14,085"},
+        {&kSquareRod, 0, "200", "2,5", "785"}, {&kSquareRod, 1, "6", "1", "3,53357"},
+        {&kRoundRod, 0, "54", "1", "17,97"},
+    });
+    PageDriver strip(form.get(), "abcPage8");
+    runTwoLevelCases(strip, kStripControls, {
+        {0, "12", "4", "1", "0,38"}, {1, "12", "4", "2,5", "6,57895"},
+        {0, "200", "60", "1,5", "141,3"}, {1, "200", "60", "0,001", "1,062E-5"},
+        {0, "16", "8", "1", "1"},
+    });
+    // The thicknesses keep their points; only the numbers follow the separator.
+    PageDriver tape(form.get(), "abcPage39");
+    runTwoLevelCases(tape, kTapeControls, {
+        {0, "20", "1.4", "1", "0,22"}, {1, "220", "4.5", "1", "0,12886"},
+        {0, "50", "3.5", "10", "13,74"},
     });
     EXPECT_EQ(boxes.count(), 0);
 }
