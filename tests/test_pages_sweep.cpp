@@ -8,6 +8,7 @@
 
 #include "PageTestSupport.h"
 #include "pages/common/CalculationPage.h"
+#include "pages/common/FormulaPage.h"
 #include "pages/common/NumberText.h"
 #include "shell/AnimationFrame.h"
 #include "shell/TyzMainFrm.h"
@@ -34,7 +35,8 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
     int calculations = 0;
     for (QWidget* widget : form->pageFrame()->pages()) {
         auto* page = qobject_cast<CalculationPage*>(widget);
-        if (!page)
+        // Pages that compute from a dimension have no stored values; they sweep their own lists.
+        if (!page || qobject_cast<FormulaPage*>(page))
             continue;
         const PageDecl& decl = page->decl();
         if (!decl.calculateButton || !decl.sizeList)
