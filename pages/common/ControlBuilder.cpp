@@ -15,6 +15,8 @@ int standardHeight(ControlKind kind)
     case ControlKind::ComboBox: return 21;
     case ControlKind::Button: return 25;
     case ControlKind::CheckBox: return 17;
+    case ControlKind::SpeedButton: return 22;
+    case ControlKind::Bevel: return 49;
     case ControlKind::Label: return 13;
     case ControlKind::RadioGroup:
     case ControlKind::GroupBox: return 105;
@@ -71,6 +73,12 @@ QWidget* create(ControlKind kind, QWidget* parent, const ControlDecl& decl)
         w->setText(text);
         return w;
     }
+    case ControlKind::SpeedButton: {
+        auto* w = new SpeedButton(parent);
+        w->setText(text);
+        return w;
+    }
+    case ControlKind::Bevel: return new Bevel(parent);
     }
     return nullptr;
 }
@@ -96,8 +104,11 @@ ControlMap buildControls(QWidget* page, const std::vector<ControlDecl>& controls
             width = w->sizeHint().width();
         }
         w->setGeometry(decl.left, decl.top, width, height);
-        if (decl.hint)
+        if (decl.hint) {
             w->setStatusTip(QString::fromUtf8(decl.hint));
+            if (decl.showHint)
+                w->setToolTip(QString::fromUtf8(decl.hint));
+        }
         if (decl.color) {
             QPalette palette = w->palette();
             palette.setColor(QPalette::WindowText, QColor(QString::fromLatin1(decl.color)));

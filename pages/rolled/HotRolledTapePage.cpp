@@ -289,9 +289,7 @@ class HotRolledTapePage : public CalculationPage {
 public:
     explicit HotRolledTapePage(QWidget* parent) : CalculationPage(hotRolledTapePage(), parent)
     {
-        auto* example = control<Label>("Label244");
-        example->setToolTip(example->statusTip());
-        example->onClick = [this] { showExampleDesignation(); };
+        control<Label>("Label244")->onClick = [this] { showExampleDesignation(); };
         // The user types the quantity into an empty field.
         control<Edit>("Edit77")->onEnter = [this] { WriteControlText(control("Edit77"), QString()); };
     }
@@ -344,7 +342,7 @@ const PageDecl& hotRolledTapePage()
              .text = kNotChosen},
             {.kind = ControlKind::Label, .name = "Label243", .left = 48, .top = 176, .text = "Пример обозначения:"},
             {.kind = ControlKind::Label, .name = "Label244", .left = 160, .top = 176, .text = "Лента 3,5 х 50 БСт2пс",
-             .hint = "Расшифровать обозначения", .color = "red", .handCursor = true},
+             .hint = "Расшифровать обозначения", .showHint = true, .color = "red", .handCursor = true},
             {.kind = ControlKind::Label, .name = "Label242", .left = 104, .top = 192, .text = "Длина, в метрах"},
             {.kind = ControlKind::GroupBox, .name = "GroupBox39", .left = 16, .top = 240, .width = 321, .height = 73,
              .text = "Итоги расчета"},
