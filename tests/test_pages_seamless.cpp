@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -613,6 +615,27 @@ TEST_F(ToleranceDialog, ShownModallyWhileTheClockRunsAndTheMainWindowIsBlocked)
     EXPECT_EQ(page->text("Edit68"), QStringLiteral("1"));
 }
 
+// Every opening puts the whole window in the middle of the screen, even after the user
+// moved it away the last time.
+TEST_F(ToleranceDialog, OpensInTheMiddleOfTheScreenEveryTime)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto expectCentred = [&](const char* when) {
+        const QRect outer = dialog()->frameGeometry();
+        EXPECT_LE(std::abs(outer.left() - screen.left() - (screen.right() - outer.right())), 1) << when;
+        EXPECT_LE(std::abs(outer.top() - screen.top() - (screen.bottom() - outer.bottom())), 1) << when;
+    };
+    EXPECT_TRUE(openAndRun([&] {
+        expectCentred("first opening");
+        dialog()->move(screen.topLeft() + QPoint(5, 5));
+        pressClose();
+    }));
+    EXPECT_TRUE(openAndRun([&] {
+        expectCentred("after a move");
+        useCloseBox();
+    }));
+}
+
 TEST_F(ToleranceDialog, ClassChoiceShowsItsDeviations)
 {
     struct Case {
@@ -668,7 +691,15 @@ TEST_F(ToleranceDialog, KeepsItsChoiceBetweenOpeningsAndLeavesThePageAlone)
 
     // Choose a class and close with the close box; the next opening shows it again, and
     // "Закрыть" does the same.
-    EXPECT_TRUE(openAndRun([&] { pickClass(3); useCloseBox(); }));
+    EXPECT_TRUE(openAndRun([&] {
+        // The diameter chosen on the page preselects nothing.
+        EXPECT_EQ(field("ComboBox1"), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(dialogControl<tyz::ComboBox>("ComboBox1")->selectedIndex(), -1);
+        EXPECT_EQ(field("Edit1"), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(field("Edit2"), QStringLiteral("Не выбрано"));
+        pickClass(3);
+        useCloseBox();
+    }));
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(openAndRun([&] {
