@@ -14,11 +14,21 @@ void setFamilyStandIn(const QString& layoutFamily, const QString& installedFamil
 // The family to ask for: the stand-in, or the family itself.
 QString installedFamily(const QString& layoutFamily);
 
+// The font as the layout names it.
 inline QFont pixelFont(const char* family, int pixels, bool bold = false)
 {
-    QFont font(installedFamily(QString::fromLatin1(family)));
+    QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    return font;
+}
+
+// The same font asked for by its installed family: for the window's frame and start page,
+// which are drawn at start, before anything else.
+inline QFont installedPixelFont(const char* family, int pixels, bool bold = false)
+{
+    QFont font = pixelFont(family, pixels, bold);
+    font.setFamily(installedFamily(font.family()));
     return font;
 }
 

@@ -163,7 +163,7 @@ const std::vector<BarDecl>& bars()
     return decls;
 }
 
-QFont listFont(const char* family) { return pixelFont(family, 11); }
+QFont listFont(const char* family) { return installedPixelFont(family, 11); }
 
 }  // namespace
 

@@ -57,8 +57,8 @@ void ensureLayoutFont()
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        // The lists' and labels' families are asked for as the installed font they come
-        // out as, so that a face is loaded once (the window's own font keeps its name).
+        // The frame's lists and the start page ask for the installed font their families
+        // come out as, so that a face is loaded once (the window's own font keeps its name).
         const QStringList installed = QFontDatabase::families();
         for (const QString family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
             if (installed.contains(family, Qt::CaseInsensitive))
