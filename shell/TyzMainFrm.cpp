@@ -63,11 +63,15 @@ void ensureLayoutFont()
         for (const QString family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
             if (installed.contains(family, Qt::CaseInsensitive))
                 continue;
-            for (const QString& substitute : QFont::substitutes(family))
-                if (installed.contains(substitute, Qt::CaseInsensitive)) {
-                    setFamilyStandIn(family, substitute);
+            for (const QString& substitute : QFont::substitutes(family)) {
+                const auto it = std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
+                    return name.compare(substitute, Qt::CaseInsensitive) == 0;
+                });
+                if (it != installed.cend()) {
+                    setFamilyStandIn(family, *it);
                     break;
                 }
+            }
         }
         return true;
     }();
@@ -98,9 +102,6 @@ TForm5::TForm5(QWidget* parent)
     buildPages();
     FormCreate();
 
-    // The about box and the tolerance dialog exist, hidden, from the start.
-    AboutBox = new TAboutBox(this);
-    Form1 = new TForm1(this);
 }
 
 TForm5::~TForm5()
@@ -197,13 +198,21 @@ void TForm5::buildMenu()
     m_hints->trackMenu(help);
 }
 
-void TForm5::buildPages()
+QList<PageEntry> TForm5::catalogPages()
 {
-    QHash<QString, PageFactory> factories;
+    QList<PageEntry> entries;
     for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages(), rolledPages(),
                                  pipePages(), seamlessPages(), wirePages(), nonferrousPages()})
         for (const PageEntry& entry : catalog)
-            factories.insert(QString::fromLatin1(entry.name), entry.create);
+            entries.append(entry);
+    return entries;
+}
+
+void TForm5::buildPages()
+{
+    QHash<QString, PageFactory> factories;
+    for (const PageEntry& entry : catalogPages())
+        factories.insert(QString::fromLatin1(entry.name), entry.create);
 
     for (int number : kPageNumbers) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
@@ -224,6 +233,37 @@ void TForm5::buildPages()
     }
     // The layout starts on the start page; nothing slides.
     abcAnimationFrame1->setActivePageNow(abcAnimationFrame1->page(QStringLiteral("abcPage%1").arg(kStartPage)));
+}
+
+void TForm5::createDialogs()
+{
+    if (!AboutBox)
+        AboutBox = new TAboutBox(this);
+    if (!Form1)
+        Form1 = new TForm1(this);
+}
+
+TAboutBox* TForm5::aboutBox()
+{
+    createDialogs();
+    return AboutBox;
+}
+
+TForm1* TForm5::toleranceDialog()
+{
+    createDialogs();
+    return Form1;
+}
+
+bool TForm5::event(QEvent* event)
+{
+    // The about box and the tolerance dialog exist, hidden, from before anything can be
+    // clicked: made once the first frame of the window is on the screen.
+    if (event->type() == QEvent::Paint && !m_dialogsScheduled) {
+        m_dialogsScheduled = true;
+        QTimer::singleShot(0, this, &TForm5::createDialogs);
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm5::ShowPage(const QString& pageName) { ShowPage(abcAnimationFrame1->page(pageName)); }
@@ -281,7 +321,7 @@ void TForm5::N7Click()
 
 void TForm5::N16Click() { CloseForm(this); }
 
-void TForm5::N2Click() { ShowFormModal(AboutBox); }
+void TForm5::N2Click() { ShowFormModal(aboutBox()); }
 
 void TForm5::N8Click() { ShowPage(QStringLiteral("abcPage%1").arg(kAdvertisingPage)); }
 
