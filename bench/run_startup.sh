@@ -56,5 +56,7 @@ median() {  # median of column $1 of the rounds, or of an expression over a row
 printf 'rounds: %d, taken in turn, offscreen\n' "$rounds"
 printf 'bare window:    %.4f s  %6.1f MiB\n' "$(median '$1')" "$(median '$3 / 1024')"
 printf 'program window: %.4f s  %6.1f MiB\n' "$(median '$2')" "$(median '$4 / 1024')"
-printf 'time ratio:   %.2f (median of the rounds)\n' "$(median '$2 / $1')"
-printf 'memory ratio: %.2f (median of the rounds)\n' "$(median '$4 / $3')"
+printf 'time ratio:   %.2f (median of the rounds; ratio of the medians %.2f)\n' "$(median '$2 / $1')" \
+  "$(awk -v a="$(median '$2')" -v b="$(median '$1')" 'BEGIN { print a / b }')"
+printf 'memory ratio: %.2f (median of the rounds; ratio of the medians %.2f)\n' "$(median '$4 / $3')" \
+  "$(awk -v a="$(median '$4')" -v b="$(median '$3')" 'BEGIN { print a / b }')"

@@ -41,20 +41,19 @@ ButtonList::ButtonList(QWidget* parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
+}
 
-    auto makeArrow = [this](Qt::ArrowType type, int direction) {
-        auto* arrow = new QToolButton(this);
-        arrow->setArrowType(type);
-        arrow->setAutoRaise(true);
-        arrow->setAutoRepeat(true);
-        arrow->setFocusPolicy(Qt::NoFocus);
-        arrow->resize(kArrowWidth, kArrowHeight);
-        arrow->hide();
-        connect(arrow, &QToolButton::clicked, this, [this, direction] { scrollBy(direction * kScrollStep); });
-        return arrow;
-    };
-    m_up = makeArrow(Qt::UpArrow, -1);
-    m_down = makeArrow(Qt::DownArrow, 1);
+QToolButton* ButtonList::makeArrow(Qt::ArrowType type, int direction)
+{
+    auto* arrow = new QToolButton(this);
+    arrow->setArrowType(type);
+    arrow->setAutoRaise(true);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->resize(kArrowWidth, kArrowHeight);
+    arrow->hide();
+    connect(arrow, &QToolButton::clicked, this, [this, direction] { scrollBy(direction * kScrollStep); });
+    return arrow;
 }
 
 void ButtonList::setOptions(Options options)
@@ -158,10 +157,19 @@ void ButtonList::scrollBy(int pixels)
 
 void ButtonList::updateArrows()
 {
+    // The scroll arrows are made when the items first overflow the list.
+    const bool up = m_scroll > 0;
+    const bool down = m_scroll < maxScroll();
+    if (!m_up && !up && !down)
+        return;
+    if (!m_up) {
+        m_up = makeArrow(Qt::UpArrow, -1);
+        m_down = makeArrow(Qt::DownArrow, 1);
+    }
     m_up->move(width() - kArrowWidth - 2, 2);
     m_down->move(width() - kArrowWidth - 2, height() - kArrowHeight - 2);
-    m_up->setVisible(m_scroll > 0);
-    m_down->setVisible(m_scroll < maxScroll());
+    m_up->setVisible(up);
+    m_down->setVisible(down);
 }
 
 QRect ButtonList::itemRect(int index) const
@@ -632,6 +640,11 @@ NavigatorTabBar::NavigatorTabBar(QWidget* parent) : QTabBar(parent)
 
 QSize NavigatorTabBar::tabSizeHint(int index) const
 {
+    // The tab widget asks again for every tab each time a tab is added; a caption's size
+    // stays what it was until the font or the style changes.
+    const QString text = tabText(index);
+    if (auto it = m_sizes.constFind(text); it != m_sizes.cend())
+        return *it;
     QSize size = QTabBar::tabSizeHint(index);
     const int length = fontMetrics().horizontalAdvance(tabText(index)) + 12;
     const bool vertical = shape() == QTabBar::RoundedWest || shape() == QTabBar::RoundedEast
@@ -640,7 +653,15 @@ QSize NavigatorTabBar::tabSizeHint(int index) const
         size.setHeight(length);
     else
         size.setWidth(length);
+    m_sizes.insert(text, size);
     return size;
+}
+
+void NavigatorTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizes.clear();
+    QTabBar::changeEvent(event);
 }
 
 void NavigatorTabBar::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QList>
@@ -96,6 +97,7 @@ private:
     void ensureLayout() const;
     void layoutItems();
     void updateArrows();
+    QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void setHot(int index);
 
     QList<ButtonListItem> m_items;
@@ -211,6 +213,10 @@ protected:
     QSize tabSizeHint(int index) const override;
     // The style would pad the captions beyond the room they have; they are drawn here.
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    mutable QHash<QString, QSize> m_sizes;  // by caption
 };
 
 class NavigatorTabs : public QTabWidget {
