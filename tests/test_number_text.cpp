@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "TestSupport.h"
 #include "pages/common/Boxes.h"
 #include "pages/common/NumberText.h"
@@ -136,6 +139,13 @@ TEST(Arithmetic, RaisesTheFloatingPointExceptions)
     EXPECT_THROW(ext::toDouble(1e400L), EOverflow);
     EXPECT_EQ(ext::divide(1.0L, 4.0L), 0.25L);
     EXPECT_EQ(ext::toDouble(0.5L), 0.5);
+    // The store rounds to nearest before it can overflow: within half a unit beyond the
+    // largest double the value stores as that double; the halfway value rounds to infinity.
+    const Extended largest = Extended(DBL_MAX);
+    EXPECT_EQ(ext::toDouble(largest + std::ldexp(1.0L, 969)), DBL_MAX);
+    EXPECT_EQ(ext::toDouble(-(largest + std::ldexp(1.0L, 969))), -DBL_MAX);
+    EXPECT_THROW(ext::toDouble(largest + std::ldexp(1.0L, 970)), EOverflow);
+    EXPECT_THROW(ext::toDouble(-(largest + std::ldexp(1.0L, 970))), EOverflow);
     try {
         ext::divide(1.0L, 0.0L);
     } catch (const Exception& e) {
