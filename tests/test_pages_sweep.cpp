@@ -49,7 +49,9 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
             if (decl.modeSelector)
                 p.mode(decl.modeSelector, mode);
             const int firstCount = int(p.items(decl.sizeList).size());
-            for (int first = 1; first < firstCount; ++first) {
+            // A list without a placeholder item holds its sizes from position 0.
+            const int offset = decl.secondList || decl.placeholderItem ? 1 : 0;
+            for (int first = offset; first < firstCount; ++first) {
                 p.pick(decl.sizeList, first);
                 const int secondCount = decl.secondList ? int(p.items(decl.secondList).size()) : 2;
                 for (int second = 1; second < secondCount; ++second) {
@@ -72,7 +74,7 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
                         EXPECT_FALSE(result.isEmpty()) << where();
                     if (plain) {
                         const SizeRow& row = decl.secondList ? decl.groups[first - 1].rows[second - 1]
-                                                             : decl.table[first - 1];
+                                                             : decl.table[first - offset];
                         EXPECT_EQ(result, expectedText(mode == 0 ? row.perUnit : row.perKilogram, decl.tableUnit, mode))
                             << where();
                     }

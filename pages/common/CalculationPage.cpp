@@ -31,7 +31,8 @@ CalculationPage::CalculationPage(const PageDecl& decl, QWidget* parent) : Page(p
 void CalculationPage::fillItems(ComboBox* list, const char* placeholder, SizeTable rows)
 {
     list->clearItems();
-    list->addListItem(u8(placeholder));
+    if (placeholder)
+        list->addListItem(u8(placeholder));
     for (const SizeRow& row : rows)
         list->addListItem(u8(row.text));
 }
@@ -176,10 +177,12 @@ void CalculationPage::runSingleListBlock(int mode)
 {
     const int i = ReadSelectedIndex(control<ComboBox>(m_decl.sizeList));
     const SizeTable rows = currentTable();
-    if (i == 0) {
+    // Without a placeholder item the sizes start at position 0.
+    const int first = m_decl.placeholderItem ? 1 : 0;
+    if (first == 1 && i == 0) {
         writeNoSelection(m_decl.noSelectionText);
-    } else if (i >= 1 && i <= int(rows.size())) {
-        writeResult(format(compute(quantity(), rows[i - 1], mode)));
+    } else if (i >= first && i < first + int(rows.size())) {
+        writeResult(format(compute(quantity(), rows[i - first], mode)));
     } else if (m_decl.otherIndexWritesNoSelection) {
         writeNoSelection(m_decl.noSelectionText);
     }
