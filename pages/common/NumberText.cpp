@@ -228,8 +228,8 @@ Extended subtract(Extended a, Extended b) { return checked(a - b, a, b); }
 
 double toDouble(Extended value)
 {
-    // The store rounds first: a value just beyond the largest double that rounds back to it
-    // stores without a fault; only one that rounds to infinity overflows.
+    // Overflow is judged after rounding, as the hardware store does: a value a little above
+    // the largest double that rounds down to it is stored without an error.
     const double stored = double(value);
     if (std::isinf(stored) && std::isfinite(value))
         throw EOverflow();
