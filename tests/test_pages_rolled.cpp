@@ -1193,6 +1193,22 @@ TEST_F(RolledPages, TapeQuantityEmptiesWhenTheUserMovesIntoIt)
         EXPECT_EQ(p.text("Edit77"), QStringLiteral("7"));
     }
 
+    // The example clicked right after a calculation: the calculate button, which held the
+    // focus, is disabled, and the quantity is not entered by that.
+    p.pickText("ComboBox52", "20");
+    p.pickText("ComboBox53", "1.4");
+    p.type("Edit77", QStringLiteral("3"));
+    p.press("Button78");
+    ASSERT_EQ(p.text("Edit76"), QStringLiteral("0.66"));
+    ASSERT_TRUE(p.control("Button78")->hasFocus());
+    clickWidget(p.control("Label244"));
+    ASSERT_FALSE(p.control("Button78")->isEnabled());
+    EXPECT_EQ(p.text("Edit77"), QStringLiteral("3"));
+    // A click into the field afterwards is an entry.
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, input->rect().center());
+    EXPECT_EQ(p.text("Edit77"), QString());
+    p.press("Button5");
+
     // A size chosen and the field left empty: the error box, and the result stays.
     p.pickText("ComboBox52", "20");
     p.pickText("ComboBox53", "1.2");
