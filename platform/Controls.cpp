@@ -50,6 +50,23 @@ void Button::clickControl()
         onClick();
 }
 
+// ---------------------------------------------------------------- SpeedButton, Bevel
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (onClick)
+            dispatch(onClick);
+    });
+}
+
+Bevel::Bevel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
+}
+
 // ---------------------------------------------------------------- CheckBox, GroupBox
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}

@@ -31,7 +31,8 @@ CalculationPage::CalculationPage(const PageDecl& decl, QWidget* parent) : Page(p
 void CalculationPage::fillItems(ComboBox* list, const char* placeholder, SizeTable rows)
 {
     list->clearItems();
-    list->addListItem(u8(placeholder));
+    if (placeholder)
+        list->addListItem(u8(placeholder));
     for (const SizeRow& row : rows)
         list->addListItem(u8(row.text));
 }
@@ -53,6 +54,17 @@ void CalculationPage::bindHandlers()
             else
                 first->onClick = fill;
         }
+    }
+    for (const ListChange& change : m_decl.listChanges) {
+        auto* list = control<ComboBox>(change.list);
+        if (!list)
+            continue;
+        // The declared steps first, then whatever the model already runs on that change.
+        list->onChange = [this, &change, then = list->onChange] {
+            runSteps(change.steps);
+            if (then)
+                then();
+        };
     }
 }
 
@@ -86,17 +98,32 @@ void CalculationPage::SwitchMode()
     }
 }
 
-void CalculationPage::ClearPage()
+void CalculationPage::ClearPage() { runSteps(m_decl.clear); }
+
+void CalculationPage::runSteps(const std::vector<ClearStep>& steps)
 {
-    for (const ClearStep& step : m_decl.clear) {
+    for (const ClearStep& step : steps) {
         QWidget* target = control(step.control);
         if (!target)
             continue;
-        if (step.action == ClearAction::SelectFirstItem) {
+        switch (step.action) {
+        case ClearAction::WriteText: WriteControlText(target, u8(step.text)); break;
+        case ClearAction::SelectFirstItem:
             if (auto* list = qobject_cast<ComboBox*>(target))
                 WriteSelectedIndex(list, 0);
-        } else {
-            WriteControlText(target, u8(step.text));
+            break;
+        case ClearAction::EnableControl: WriteControlEnabled(target, true); break;
+        case ClearAction::DisableControl: WriteControlEnabled(target, false); break;
+        case ClearAction::ShowControl: WriteControlVisible(target, true); break;
+        case ClearAction::HideControl: WriteControlVisible(target, false); break;
+        case ClearAction::PressButton:
+            if (auto* button = qobject_cast<Button*>(target))
+                ClickControl(button);
+            break;
+        case ClearAction::UncheckBox:
+            if (auto* box = qobject_cast<CheckBox*>(target))
+                WriteCheckBoxChecked(box, false);
+            break;
         }
     }
 }
@@ -126,26 +153,36 @@ QString CalculationPage::format(Extended value) const
 
 Extended CalculationPage::compute(Extended q, const SizeRow& row, int mode) const
 {
+    if (m_decl.tableUnit == TableUnit::Grams) {
+        // The product first, then the factor of 1000: the order decides the last printed
+        // digit of some results, so it is kept fixed.
+        if (mode == 0)
+            return ext::multiply(q, row.perUnit) / 1000.0L;
+        return ext::multiply(ext::multiply(q, row.perKilogram), 1000.0L);
+    }
     return ext::multiply(q, mode == 0 ? row.perUnit : row.perKilogram);
 }
 
 void CalculationPage::CalculatePage()
 {
     // Two independent tests: exactly one block runs.
+    const bool twoLevel = !currentGroups().empty();
     if (modeIndex() == 0)
-        m_decl.groups.empty() ? runSingleListBlock(0) : runTwoLevelBlock(0);
+        twoLevel ? runTwoLevelBlock(0) : runSingleListBlock(0);
     if (modeIndex() == 1)
-        m_decl.groups.empty() ? runSingleListBlock(1) : runTwoLevelBlock(1);
+        twoLevel ? runTwoLevelBlock(1) : runSingleListBlock(1);
 }
 
 void CalculationPage::runSingleListBlock(int mode)
 {
     const int i = ReadSelectedIndex(control<ComboBox>(m_decl.sizeList));
     const SizeTable rows = currentTable();
-    if (i == 0) {
+    // Without a placeholder item the sizes start at position 0.
+    const int first = m_decl.placeholderItem ? 1 : 0;
+    if (first == 1 && i == 0) {
         writeNoSelection(m_decl.noSelectionText);
-    } else if (i >= 1 && i <= int(rows.size())) {
-        writeResult(format(compute(quantity(), rows[i - 1], mode)));
+    } else if (i >= first && i < first + int(rows.size())) {
+        writeResult(format(compute(quantity(), rows[i - first], mode)));
     } else if (m_decl.otherIndexWritesNoSelection) {
         writeNoSelection(m_decl.noSelectionText);
     }
@@ -158,9 +195,10 @@ void CalculationPage::runTwoLevelBlock(int mode)
         firstPlaceholderChosen(mode);
         return;
     }
-    if (p < 1 || p > int(m_decl.groups.size()))
+    const TwoLevelTable groups = currentGroups();
+    if (p < 1 || p > int(groups.size()))
         return;
-    const SizeTable rows = m_decl.groups[p - 1].rows;
+    const SizeTable rows = groups[p - 1].rows;
     const int t = ReadSelectedIndex(control<ComboBox>(m_decl.secondList));
     if (t == 0) {
         writeNoSelection(m_decl.secondNoSelectionText);
@@ -190,8 +228,15 @@ void CalculationPage::FillSecondList()
         writeResult(QString());
 
     const int p = ReadSelectedIndex(first);
-    if (p >= 1 && p <= int(m_decl.groups.size())) {
-        fillItems(second, m_decl.secondPlaceholder, m_decl.groups[p - 1].rows);
+    const TwoLevelTable groups = currentGroups();
+    if (QWidget* value = control(m_decl.groupValueLabel)) {
+        if (p >= 1 && p <= int(groups.size()) && groups[p - 1].value)
+            WriteControlText(value, u8(groups[p - 1].value));
+        else if (p == 0 && m_decl.groupValueNone)
+            WriteControlText(value, u8(m_decl.groupValueNone));
+    }
+    if (p >= 1 && p <= int(groups.size())) {
+        fillItems(second, m_decl.secondPlaceholder, groups[p - 1].rows);
     } else if (p == 0 && m_decl.fillOnFirstPlaceholder) {
         ClearListItems(second);
         AddListItem(second, u8(m_decl.secondPlaceholder));

@@ -10,7 +10,7 @@
 
 namespace tyz {
 
-enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox };
+enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox, SpeedButton, Bevel };
 
 struct ControlDecl {
     ControlKind kind;
@@ -25,6 +25,7 @@ struct ControlDecl {
     bool readOnly = false;
     bool visible = true;
     const char* hint = nullptr;     // the long hint shown in the status line
+    bool showHint = false;          // the hint also shows as a tooltip
 };
 
 // The four caption labels of a page, in this order.
@@ -33,12 +34,35 @@ using CaptionTexts = std::array<const char*, 4>;
 
 enum class SwitchOrder { CaptionsThenClear, ClearThenCaptions };
 
-// One step of a page's clear, in the page's own order.
-enum class ClearAction { WriteText, SelectFirstItem };
+// One step of a page's clear (or of a list's change), in the page's own order.
+enum class ClearAction {
+    WriteText,        // write `text` into the control (a list then has no selection)
+    SelectFirstItem,  // select a list's item 0
+    EnableControl,
+    DisableControl,
+    ShowControl,
+    HideControl,
+    PressButton,      // run a button's click at once, as if the user had clicked it
+    UncheckBox,       // untick a check box
+};
 struct ClearStep {
     ClearAction action;
     const char* control;
     const char* text = "";
+};
+
+// What a change of a list (a pick or typed text) does beside the model's own handling:
+// e.g. a new size starts the input over. On a first list whose change fills the second
+// list, these steps run before the fill.
+struct ListChange {
+    const char* list;
+    std::vector<ClearStep> steps;
+};
+
+// What the table's coefficients count in.
+enum class TableUnit {
+    Kilograms,  // kilograms per unit and units per kilogram
+    Grams,      // grams per piece and pieces per gram: results are scaled by 1000
 };
 
 // What a first list's change does to the second list before refilling it.
@@ -62,10 +86,11 @@ struct PageDecl {
     std::array<CaptionTexts, 2> captions = {};         // by mode
     SwitchOrder switchOrder = SwitchOrder::CaptionsThenClear;
     std::vector<ClearStep> clear;
+    std::vector<ListChange> listChanges = {};
 
     // Single-list pages.
     SizeTable table = {};
-    const char* placeholderItem = "Не выбрано";  // item 0 of the size list
+    const char* placeholderItem = "Не выбрано";  // item 0 of the size list; nullptr: none, sizes from 0
     const char* noSelectionText = "Нет выбора";
     bool otherIndexWritesNoSelection = true;      // index -1 or beyond the table
 
@@ -78,9 +103,48 @@ struct PageDecl {
     bool secondOtherWritesNoSelection = false;        // second index -1 or beyond the row
     bool fillOnFirstPlaceholder = false;  // first index 0 leaves only the placeholder item
     bool fillEmptiesResult = false;
+    // The label that shows the chosen first item's own value (SizeGroup::value); a first
+    // item without a value leaves it as it is. groupValueNone: the text written when the
+    // first list's placeholder is chosen; nullptr: the label is left as it is.
+    const char* groupValueLabel = nullptr;
+    const char* groupValueNone = nullptr;
 
     int precision = 15;
+    TableUnit tableUnit = TableUnit::Kilograms;
 };
+
+// The names of the controls of a page with one list, a quantity and a result frame, in tab
+// order. Pages of one family share such a layout and differ only in these names.
+struct SingleListNames {
+    const char* page;
+    const char* statusText;
+    const char* modeSelector;
+    const char* listCaption;
+    const char* list;
+    const char* inputCaption;
+    const char* quantityInput;
+    const char* inputUnit;
+    const char* resultGroup;
+    const char* resultCaption;
+    const char* resultField;
+    const char* resultUnit;
+    const char* calculateButton;
+    const char* clearButton;
+};
+
+// The declaration with its roles taken from the names: mode selector, size list, quantity,
+// result, the two buttons and the four caption labels.
+inline PageDecl withRoles(const SingleListNames& n, PageDecl decl)
+{
+    decl.modeSelector = n.modeSelector;
+    decl.sizeList = n.list;
+    decl.quantityInput = n.quantityInput;
+    decl.resultField = n.resultField;
+    decl.clearButton = n.clearButton;
+    decl.calculateButton = n.calculateButton;
+    decl.captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit};
+    return decl;
+}
 
 }  // namespace tyz
 

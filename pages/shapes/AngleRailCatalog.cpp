@@ -9,8 +9,8 @@ std::span<const PageEntry> angleRailPages()
         {"abcPage18", &createEqualAnglePage},
         {"abcPage22", &declaredPage<unequalAnglePage>},
         {"abcPage23", &declaredPage<bentEqualAnglePage>},
-        {"abcPage32", &createRailwayRailPage},
-        {"abcPage33", &createCraneRailPage},
+        {"abcPage32", &declaredPage<railwayRailPage>},
+        {"abcPage33", &declaredPage<craneRailPage>},
     };
     return entries;
 }

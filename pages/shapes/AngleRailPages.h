@@ -16,7 +16,5 @@ const PageDecl& unequalAnglePage();
 
 const PageDecl& railwayRailPage();
 const PageDecl& craneRailPage();
-Page* createRailwayRailPage(QWidget* parent);
-Page* createCraneRailPage(QWidget* parent);
 
 }  // namespace tyz

@@ -1,9 +1,7 @@
 // Building nails: a diameter, then the lengths made in that diameter; mass of a number of
 // nails or the number of nails in a mass.
 
-#include "pages/common/CalculationPage.h"
 #include "pages/shapes/SheetHardwarePages.h"
-#include "platform/ControlOps.h"
 
 namespace tyz {
 
@@ -73,17 +71,6 @@ constexpr SizeGroup kBuildingNails[] = {
     {"8,0", kBuildingNails12},
 };
 
-class BuildingNailPage : public CalculationPage {
-public:
-    explicit BuildingNailPage(QWidget* parent) : CalculationPage(buildingNailPage(), parent)
-    {
-        // A new length starts a new calculation: the quantity is typed after the choice.
-        control<ComboBox>("ComboBox36")->onChange = [this] {
-            WriteControlText(control("Edit54"), QStringLiteral("1"));
-            writeResult(QString());
-        };
-    }
-};
 }  // namespace
 
 const PageDecl& buildingNailPage()
@@ -128,6 +115,8 @@ const PageDecl& buildingNailPage()
                   {ClearAction::WriteText, "ComboBox36", "Не выбрано"},
                   {ClearAction::WriteText, "Edit54", "1"},
                   {ClearAction::WriteText, "Edit55", ""}},
+        // A new length starts a new calculation: the quantity is typed after the choice.
+        .listChanges = {{"ComboBox36", {{ClearAction::WriteText, "Edit54", "1"}, {ClearAction::WriteText, "Edit55", ""}}}},
         .placeholderItem = "Не выбрано",
         .groups = kBuildingNails,
         .fillTrigger = FillTrigger::OnChange,
@@ -141,7 +130,5 @@ const PageDecl& buildingNailPage()
     };
     return decl;
 }
-
-Page* createBuildingNailPage(QWidget* parent) { return new BuildingNailPage(parent); }
 
 }  // namespace tyz

@@ -79,35 +79,17 @@ constexpr SizeRow kWagonChannels[] = {
     {"30В-2", 55.88L, 0.0179L},
 };
 
-// The names of one channel page's controls, in tab order.
-struct ChannelPageNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* sizeCaption;
-    const char* sizeList;
-    const char* inputCaption;
-    const char* quantityInput;
-    const char* inputUnit;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* resultField;
-    const char* resultUnit;
-    const char* calculateButton;
-    const char* clearButton;
-};
-
-PageDecl channelPage(const ChannelPageNames& n, SizeTable table)
+PageDecl channelPage(const SingleListNames& n, SizeTable table)
 {
-    return PageDecl{
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
         .controls = {
             {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 16, .top = 16, .width = 321, .height = 105,
              .text = "Расчитать", .items = {"Массу по длине", "Длину по массе"}},
-            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 24, .top = 128, .width = 88, .height = 13,
+            {.kind = ControlKind::Label, .name = n.listCaption, .left = 24, .top = 128, .width = 88, .height = 13,
              .text = "Номер швеллера:"},
-            {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = 16, .top = 152, .width = 113, .height = 21,
+            {.kind = ControlKind::ComboBox, .name = n.list, .left = 16, .top = 152, .width = 113, .height = 21,
              .text = "Не выбрано"},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 192, .top = 128, .width = 36, .height = 13,
              .text = "Длина:"},
@@ -128,22 +110,15 @@ PageDecl channelPage(const ChannelPageNames& n, SizeTable table)
             {.kind = ControlKind::Button, .name = n.clearButton, .left = 248, .top = 328, .width = 75, .height = 25,
              .text = "&Очистить"},
         },
-        .modeSelector = n.modeSelector,
-        .sizeList = n.sizeList,
-        .quantityInput = n.quantityInput,
-        .resultField = n.resultField,
-        .clearButton = n.clearButton,
-        .calculateButton = n.calculateButton,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
-        .clear = {{ClearAction::WriteText, n.sizeList, "Не выбрано"},
+        .clear = {{ClearAction::WriteText, n.list, "Не выбрано"},
                   {ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""}},
         .table = table,
         .noSelectionText = "Нет выбора",
         .otherIndexWritesNoSelection = true,
-    };
+    });
 }
 
 }  // namespace

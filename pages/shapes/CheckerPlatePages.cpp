@@ -32,30 +32,19 @@ constexpr SizeRow kLentilCheckerPlate[] = {
 constexpr CaptionTexts kMassByArea = {"Площадь:", "кв.метры", "Масса:", "килограммы"};
 constexpr CaptionTexts kAreaByMass = {"Масса:", "килограммы", "Площадь:", "кв.метры"};
 
-// The names of one twin's controls, in the order of their roles.
+// One twin: the names of its controls, the one it adds (the unit beside the list), whether
+// its result can be edited, and its table.
 struct CheckerPlateNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* listCaption;
-    const char* list;
+    SingleListNames names;
     const char* listUnit;
-    const char* inputCaption;
-    const char* input;
-    const char* inputUnit;
-    const char* resultFrame;
-    const char* resultCaption;
-    const char* result;
-    const char* resultUnit;
-    const char* calculate;
-    const char* clear;
     bool resultReadOnly;
     SizeTable table;
 };
 
-PageDecl checkerPlateDecl(const CheckerPlateNames& n)
+PageDecl checkerPlateDecl(const CheckerPlateNames& twin)
 {
-    return PageDecl{
+    const SingleListNames& n = twin.names;
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
         .controls = {
@@ -63,61 +52,56 @@ PageDecl checkerPlateDecl(const CheckerPlateNames& n)
              .text = "Расчитать", .items = {"Массу по площади", "Площадь по массе"}},
             {.kind = ControlKind::Label, .name = n.listCaption, .left = 32, .top = 136, .width = 81, .height = 13, .text = "Толщина листа:"},
             {.kind = ControlKind::ComboBox, .name = n.list, .left = 24, .top = 160, .width = 105, .height = 21, .text = "Не выбрано"},
-            {.kind = ControlKind::Label, .name = n.listUnit, .left = 136, .top = 168, .width = 16, .height = 13, .text = "мм."},
+            {.kind = ControlKind::Label, .name = twin.listUnit, .left = 136, .top = 168, .width = 16, .height = 13, .text = "мм."},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 176, .top = 136, .width = 51, .height = 13, .text = "Площадь:"},
-            {.kind = ControlKind::Edit, .name = n.input, .left = 176, .top = 160, .width = 73, .height = 21, .text = "1"},
+            {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 176, .top = 160, .width = 73, .height = 21, .text = "1"},
             {.kind = ControlKind::Label, .name = n.inputUnit, .left = 264, .top = 168, .width = 48, .height = 13, .text = "кв.метры"},
-            {.kind = ControlKind::GroupBox, .name = n.resultFrame, .left = 16, .top = 208, .width = 321, .height = 105,
+            {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 16, .top = 208, .width = 321, .height = 105,
              .text = "Итоги расчета:"},
             {.kind = ControlKind::Label, .name = n.resultCaption, .left = 16, .top = 32, .width = 34, .height = 13, .text = "Масса:",
-             .parent = n.resultFrame},
-            {.kind = ControlKind::Edit, .name = n.result, .left = 16, .top = 64, .width = 121, .height = 21, .parent = n.resultFrame,
-             .readOnly = n.resultReadOnly},
+             .parent = n.resultGroup},
+            {.kind = ControlKind::Edit, .name = n.resultField, .left = 16, .top = 64, .width = 121, .height = 21, .parent = n.resultGroup,
+             .readOnly = twin.resultReadOnly},
             {.kind = ControlKind::Label, .name = n.resultUnit, .left = 152, .top = 72, .width = 61, .height = 13, .text = "килограммы",
-             .parent = n.resultFrame},
-            {.kind = ControlKind::Button, .name = n.calculate, .left = 160, .top = 336, .width = 75, .height = 25, .text = "&Расчитать"},
-            {.kind = ControlKind::Button, .name = n.clear, .left = 248, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
+             .parent = n.resultGroup},
+            {.kind = ControlKind::Button, .name = n.calculateButton, .left = 160, .top = 336, .width = 75, .height = 25, .text = "&Расчитать"},
+            {.kind = ControlKind::Button, .name = n.clearButton, .left = 248, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
         },
-        .modeSelector = n.modeSelector,
-        .sizeList = n.list,
-        .quantityInput = n.input,
-        .resultField = n.result,
-        .clearButton = n.clear,
-        .calculateButton = n.calculate,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
         .captions = {kMassByArea, kAreaByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         // The placeholder is selected by position, so a calculate right after a clear
         // answers "Не выбрано" rather than nothing.
         .clear = {{ClearAction::SelectFirstItem, n.list},
-                  {ClearAction::WriteText, n.input, "1"},
-                  {ClearAction::WriteText, n.result, ""}},
-        .table = n.table,
+                  {ClearAction::WriteText, n.quantityInput, "1"},
+                  {ClearAction::WriteText, n.resultField, ""}},
+        .table = twin.table,
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         .otherIndexWritesNoSelection = false,
-    };
+    });
 }
 }  // namespace
 
 const PageDecl& rhombicCheckerPlatePage()
 {
     static const PageDecl decl = checkerPlateDecl({
-        .page = "abcPage9",
-        .statusText = "Текущий расчет: Лист ромбочное рифление",
-        .modeSelector = "RadioGroup10",
-        .listCaption = "Label43",
-        .list = "ComboBox10",
+        .names = {
+            .page = "abcPage9",
+            .statusText = "Текущий расчет: Лист ромбочное рифление",
+            .modeSelector = "RadioGroup10",
+            .listCaption = "Label43",
+            .list = "ComboBox10",
+            .inputCaption = "Label45",
+            .quantityInput = "Edit17",
+            .inputUnit = "Label46",
+            .resultGroup = "GroupBox9",
+            .resultCaption = "Label47",
+            .resultField = "Edit18",
+            .resultUnit = "Label48",
+            .calculateButton = "Button19",
+            .clearButton = "Button20",
+        },
         .listUnit = "Label44",
-        .inputCaption = "Label45",
-        .input = "Edit17",
-        .inputUnit = "Label46",
-        .resultFrame = "GroupBox9",
-        .resultCaption = "Label47",
-        .result = "Edit18",
-        .resultUnit = "Label48",
-        .calculate = "Button19",
-        .clear = "Button20",
         .resultReadOnly = true,
         .table = kRhombicCheckerPlate,
     });
@@ -127,21 +111,23 @@ const PageDecl& rhombicCheckerPlatePage()
 const PageDecl& lentilCheckerPlatePage()
 {
     static const PageDecl decl = checkerPlateDecl({
-        .page = "abcPage29",
-        .statusText = "Текущий расчет: Лист чечевичное рифление",
-        .modeSelector = "RadioGroup28",
-        .listCaption = "Label158",
-        .list = "ComboBox37",
+        .names = {
+            .page = "abcPage29",
+            .statusText = "Текущий расчет: Лист чечевичное рифление",
+            .modeSelector = "RadioGroup28",
+            .listCaption = "Label158",
+            .list = "ComboBox37",
+            .inputCaption = "Label160",
+            .quantityInput = "Edit56",
+            .inputUnit = "Label161",
+            .resultGroup = "GroupBox29",
+            .resultCaption = "Label162",
+            .resultField = "Edit57",
+            .resultUnit = "Label163",
+            .calculateButton = "Button18",
+            .clearButton = "Button58",
+        },
         .listUnit = "Label159",
-        .inputCaption = "Label160",
-        .input = "Edit56",
-        .inputUnit = "Label161",
-        .resultFrame = "GroupBox29",
-        .resultCaption = "Label162",
-        .result = "Edit57",
-        .resultUnit = "Label163",
-        .calculate = "Button18",
-        .clear = "Button58",
         .resultReadOnly = false,
         .table = kLentilCheckerPlate,
     });

@@ -4,7 +4,6 @@
 
 #include "pages/common/CalculationPage.h"
 #include "pages/shapes/AngleRailPages.h"
-#include "platform/ControlOps.h"
 
 namespace tyz {
 
@@ -30,34 +29,16 @@ constexpr SizeRow kCraneRails[] = {
     {"КР140", 141.7L, 0.00706L},
 };
 
-// The control names of one rail page; both pages share one layout.
-struct RailPageNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* typeCaption;
-    const char* typeList;
-    const char* inputCaption;
-    const char* quantityInput;
-    const char* inputUnit;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* resultField;
-    const char* resultUnit;
-    const char* calculateButton;
-    const char* clearButton;
-};
-
-PageDecl railPageDecl(const RailPageNames& n, SizeTable table, std::vector<ClearStep> clear)
+PageDecl railPageDecl(const SingleListNames& n, SizeTable table, std::vector<ClearStep> clear)
 {
-    return PageDecl{
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
         .controls = {
             {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 16, .top = 16, .width = 321, .height = 105,
              .text = "Расчитать", .items = {"Массу по длине", "Длину по массе"}},
-            {.kind = ControlKind::Label, .name = n.typeCaption, .left = 32, .top = 144, .width = 22, .height = 13, .text = "Тип:"},
-            {.kind = ControlKind::ComboBox, .name = n.typeList, .left = 32, .top = 160, .width = 89, .height = 21, .text = "Не выбрано"},
+            {.kind = ControlKind::Label, .name = n.listCaption, .left = 32, .top = 144, .width = 22, .height = 13, .text = "Тип:"},
+            {.kind = ControlKind::ComboBox, .name = n.list, .left = 32, .top = 160, .width = 89, .height = 21, .text = "Не выбрано"},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 184, .top = 136, .width = 36, .height = 13, .text = "Длина:"},
             {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 168, .top = 160, .width = 65, .height = 21, .text = "1"},
             {.kind = ControlKind::Label, .name = n.inputUnit, .left = 240, .top = 168, .width = 32, .height = 13, .text = "метры"},
@@ -68,34 +49,19 @@ PageDecl railPageDecl(const RailPageNames& n, SizeTable table, std::vector<Clear
             {.kind = ControlKind::Button, .name = n.calculateButton, .left = 160, .top = 336, .width = 75, .height = 25, .text = "&Расчитать"},
             {.kind = ControlKind::Button, .name = n.clearButton, .left = 248, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
         },
-        .modeSelector = n.modeSelector,
-        .sizeList = n.typeList,
-        .quantityInput = n.quantityInput,
-        .resultField = n.resultField,
-        .clearButton = n.clearButton,
-        .calculateButton = n.calculateButton,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = std::move(clear),
+        // Any change of the type list, picked or typed, starts the input over.
+        .listChanges = {{n.list,
+                         {{ClearAction::WriteText, n.quantityInput, "1"}, {ClearAction::WriteText, n.resultField, ""}}}},
         .table = table,
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         .otherIndexWritesNoSelection = false,
-    };
+    });
 }
 
-// Any change of the type list, picked or typed, starts the input over.
-class RailPage : public CalculationPage {
-public:
-    RailPage(const PageDecl& decl, QWidget* parent) : CalculationPage(decl, parent)
-    {
-        control<ComboBox>(decl.sizeList)->onChange = [this] {
-            WriteControlText(control(this->decl().quantityInput), QStringLiteral("1"));
-            writeResult(QString());
-        };
-    }
-};
 }  // namespace
 
 const PageDecl& railwayRailPage()
@@ -122,8 +88,5 @@ const PageDecl& craneRailPage()
          {ClearAction::SelectFirstItem, "ComboBox41"}});
     return decl;
 }
-
-Page* createRailwayRailPage(QWidget* parent) { return new RailPage(railwayRailPage(), parent); }
-Page* createCraneRailPage(QWidget* parent) { return new RailPage(craneRailPage(), parent); }
 
 }  // namespace tyz

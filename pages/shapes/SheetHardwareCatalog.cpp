@@ -8,9 +8,9 @@ std::span<const PageEntry> sheetHardwarePages()
     static const PageEntry entries[] = {
         {"abcPage9", &declaredPage<rhombicCheckerPlatePage>},
         {"abcPage29", &declaredPage<lentilCheckerPlatePage>},
-        {"abcPage49", &createSteelNutPage},
+        {"abcPage49", &declaredPage<steelNutPage>},
         {"abcPage27", &createTinplateSheetPage},
-        {"abcPage28", &createBuildingNailPage},
+        {"abcPage28", &declaredPage<buildingNailPage>},
     };
     return entries;
 }

@@ -16,9 +16,7 @@ const PageDecl& steelNutPage();
 const PageDecl& tinplateSheetPage();
 const PageDecl& buildingNailPage();
 
-Page* createSteelNutPage(QWidget* parent);
 Page* createTinplateSheetPage(QWidget* parent);
-Page* createBuildingNailPage(QWidget* parent);
 
 namespace hardware {
 // The caption sets of count pages (nuts, nails), by mode.

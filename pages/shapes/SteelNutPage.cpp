@@ -1,7 +1,7 @@
 // Steel nuts with coarse thread: mass of a number of nuts, or the number of nuts in a mass.
-// The table holds grams per nut and nuts per gram, so the result is scaled by 1000.
+// The table holds grams per nut and nuts per gram, so the result is scaled by 1000 (the
+// model's grams table: the product first, then the factor).
 
-#include "pages/common/CalculationPage.h"
 #include "pages/shapes/SheetHardwarePages.h"
 
 namespace tyz {
@@ -26,20 +26,6 @@ constexpr SizeRow kSteelNuts[] = {
     {"48,0", 448.428L, 1.0L / 448.428L},
 };
 
-class SteelNutPage : public CalculationPage {
-public:
-    explicit SteelNutPage(QWidget* parent) : CalculationPage(steelNutPage(), parent) {}
-
-protected:
-    // Grams to kilograms: the product first, then the factor of 1000. The order matters for
-    // the last printed digit of some results, so it is kept fixed.
-    Extended compute(Extended q, const SizeRow& row, int mode) const override
-    {
-        if (mode == 0)
-            return ext::multiply(q, row.perUnit) / 1000.0L;
-        return ext::multiply(ext::multiply(q, row.perKilogram), 1000.0L);
-    }
-};
 }  // namespace
 
 const PageDecl& steelNutPage()
@@ -82,10 +68,9 @@ const PageDecl& steelNutPage()
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
         .otherIndexWritesNoSelection = true,
+        .tableUnit = TableUnit::Grams,
     };
     return decl;
 }
-
-Page* createSteelNutPage(QWidget* parent) { return new SteelNutPage(parent); }
 
 }  // namespace tyz

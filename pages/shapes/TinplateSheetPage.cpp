@@ -61,12 +61,6 @@ public:
             AddListItem(sizes, u8(row.text));
 
         control<Button>("Button53")->onClick = [this] { calculateArea(); };
-        // A new size drops a chosen thickness, so the size is always picked first.
-        sizes->onChange = [this] { WriteControlText(thicknessList(), u8("Не выбрано")); };
-        thicknessList()->onChange = [this] {
-            WriteControlText(control("Edit51"), QString());
-            writeResult(QString());
-        };
     }
 
     void CalculatePage() override
@@ -151,6 +145,10 @@ const PageDecl& tinplateSheetPage()
                   {ClearAction::WriteText, "ComboBox33", "Не выбрано"},
                   {ClearAction::WriteText, "Edit50", ""},
                   {ClearAction::WriteText, "Edit51", ""}},
+        // A new size drops a chosen thickness, so the size is always picked first; a new
+        // thickness empties both results.
+        .listChanges = {{"ComboBox32", {{ClearAction::WriteText, "ComboBox33", "Не выбрано"}}},
+                        {"ComboBox33", {{ClearAction::WriteText, "Edit51", ""}, {ClearAction::WriteText, "Edit50", ""}}}},
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Нет выбора",
     };
