@@ -33,7 +33,7 @@ using namespace tyz;
 
 namespace {
 
-constexpr int kActionsPerPage = 150;
+constexpr int kActionsPerPage = 100;
 
 // Every text a box of the program may show.
 const QList<QRegularExpression>& allowedBoxTexts()
