@@ -29,6 +29,15 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
 void Edit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // The field is entered when the focus moves to it within the window (a click, Tab, a
+    // shortcut, a move from code), not when the window itself gets the focus back after it
+    // was reactivated or a box, popup or menu closed.
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: return;
+    default: break;
+    }
     if (onEnter)
         dispatch(onEnter);
 }

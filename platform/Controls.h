@@ -37,7 +37,7 @@ class Edit : public QLineEdit {
     Q_OBJECT
 public:
     explicit Edit(QWidget* parent = nullptr);
-    Handler onEnter;  // the field receives the focus
+    Handler onEnter;  // the focus moves into the field (not a mere return of the window's focus)
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -2,6 +2,9 @@
 
 #include "platform/Controls.h"
 
+#include <QColor>
+#include <QPalette>
+
 namespace tyz {
 
 namespace {
@@ -106,6 +109,18 @@ ControlMap buildControls(QWidget* page, const std::vector<ControlDecl>& controls
             if (decl.showHint)
                 w->setToolTip(QString::fromUtf8(decl.hint));
         }
+        if (decl.color) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, QColor(QString::fromLatin1(decl.color)));
+            w->setPalette(palette);
+        }
+        if (decl.underline) {
+            QFont font;  // only the underline is set: the rest stays the window's
+            font.setUnderline(true);
+            w->setFont(font);
+        }
+        if (decl.handCursor)
+            w->setCursor(Qt::PointingHandCursor);
         if (!decl.visible)
             w->setVisible(false);
         map.insert(w->objectName(), w);

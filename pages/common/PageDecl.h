@@ -26,6 +26,11 @@ struct ControlDecl {
     bool visible = true;
     const char* hint = nullptr;     // the long hint shown in the status line
     bool showHint = false;          // the hint also shows as a tooltip
+    // A control that stands out: its text colour (a colour name, nullptr: the window's),
+    // an underlined text, the hand cursor of a clickable text.
+    const char* color = nullptr;
+    bool underline = false;
+    bool handCursor = false;
 };
 
 // The four caption labels of a page, in this order.
