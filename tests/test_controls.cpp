@@ -172,6 +172,24 @@ TEST_F(Fixture, ClickControlRunsTheHandlerEvenWhenDisabled)
     EXPECT_EQ(events, QStringList({"button", "button"}));
 }
 
+TEST_F(Fixture, EnterOrSpaceOnTheFocusedButtonPressesIt)
+{
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        events.clear();
+        QTest::keyClick(button, key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); })) << key;
+        EXPECT_EQ(events, QStringList({"button"})) << key;
+    }
+    // Enter on another control does not reach the button.
+    events.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_TRUE(events.filter(QStringLiteral("button")).isEmpty());
+}
+
 TEST_F(Fixture, AnEscapingExceptionReachesTheErrorBoxAndNeverTheEventLoop)
 {
     BoxRecorder boxes;

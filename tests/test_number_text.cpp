@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "pages/common/Boxes.h"
 #include "pages/common/NumberText.h"
 #include "platform/Exceptions.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
 
 using namespace tyz;
 using testing_support::SeparatorScope;
@@ -332,6 +334,14 @@ TEST(Arithmetic, RaisesTheFloatingPointExceptions)
     EXPECT_THROW(ext::toDouble(1e400L), EOverflow);
     EXPECT_EQ(ext::divide(1.0L, 4.0L), 0.25L);
     EXPECT_EQ(ext::toDouble(0.5L), 0.5);
+    // Overflow is judged after rounding to the double: less than half a unit above the
+    // largest double rounds down to it; the halfway value rounds up to infinity and raises.
+    const Extended largest = DBL_MAX;
+    const Extended halfUnit = std::ldexp(1.0L, 970);
+    EXPECT_EQ(ext::toDouble(largest + halfUnit / 2), DBL_MAX);
+    EXPECT_EQ(ext::toDouble(-(largest + halfUnit / 2)), -DBL_MAX);
+    EXPECT_THROW(ext::toDouble(largest + halfUnit), EOverflow);
+    EXPECT_THROW(ext::toDouble(-(largest + halfUnit)), EOverflow);
     try {
         ext::divide(1.0L, 0.0L);
     } catch (const Exception& e) {
