@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "pages/common/Boxes.h"
 #include "pages/common/NumberText.h"
 #include "platform/Exceptions.h"
-
 
 using namespace tyz;
 using testing_support::SeparatorScope;
