@@ -7,9 +7,9 @@
 namespace tyz {
 
 // The installed family that stands in for a family of the layout that is not installed
-// ("MS Sans Serif" for "Tahoma", say), as the font would find it among its substitutes.
-// Asking for it directly lets layout families that come out the same share one loaded
-// font instead of loading it again for each name. Set once, before the window is built.
+// ("Liberation Sans" for "Arial", say), as the font would find it among its substitutes.
+// Asking for it directly spares looking the name up and loading its sizes again under a
+// second name. Set once, before the window is built.
 void setFamilyStandIn(const QString& layoutFamily, const QString& installedFamily);
 // The family to ask for: the stand-in, or the family itself.
 QString installedFamily(const QString& layoutFamily);

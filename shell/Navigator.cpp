@@ -664,6 +664,14 @@ void NavigatorTabBar::changeEvent(QEvent* event)
     QTabBar::changeEvent(event);
 }
 
+bool NavigatorTabBar::event(QEvent* event)
+{
+    // Polishing gives the bar its style's settings: sizes worked out before do not hold.
+    if (event->type() == QEvent::Polish)
+        m_sizes.clear();
+    return QTabBar::event(event);
+}
+
 void NavigatorTabBar::paintEvent(QPaintEvent*)
 {
     const bool vertical = shape() == QTabBar::RoundedWest || shape() == QTabBar::TriangularWest;

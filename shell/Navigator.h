@@ -214,6 +214,7 @@ protected:
     // The style would pad the captions beyond the room they have; they are drawn here.
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     mutable QHash<QString, QSize> m_sizes;  // by caption

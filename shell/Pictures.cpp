@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
+#include <QSysInfo>
 
 // The banner's frames and the start page's picture are compiled in from resources/: drawn
 // at start, their large antialiased gradient shapes cost more than the rest of the window.
@@ -41,19 +42,25 @@ void paintSteel(QPainter& p, const QPainterPath& path, const QRectF& box)
     p.drawPath(path);
 }
 
-// A compiled-in picture: raw premultiplied RGBA bytes (.rgba, for what the first frame of
-// the window shows: nothing to decode) or a PNG file.
+// A compiled-in picture: raw premultiplied ARGB pixels, 32 bits each, little-endian (.argb,
+// for what the first frame of the window shows: shown straight from the program's data, with
+// nothing to decode or copy), or a PNG file.
 QImage picture(const QString& name, QSize size)
 {
     static const bool registered = (initPictureResources(), true);
     (void)registered;
     const QString base = QStringLiteral(":/pictures/") + name;
-    QResource raw(base + QStringLiteral(".rgba"));
+    QResource raw(base + QStringLiteral(".argb"));
     if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression
         && raw.size() == qint64(size.width()) * size.height() * 4) {
-        const QImage bytes(raw.data(), size.width(), size.height(), size.width() * 4,
-                           QImage::Format_RGBA8888_Premultiplied);
-        return bytes.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            return QImage(raw.data(), size.width(), size.height(), size.width() * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+        // Bytes blue, green, red, alpha: red and blue swapped from the byte order RGBA.
+        return QImage(raw.data(), size.width(), size.height(), size.width() * 4,
+                      QImage::Format_RGBA8888_Premultiplied)
+            .rgbSwapped()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -57,21 +57,21 @@ void ensureLayoutFont()
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        // The frame's lists and the start page ask for the installed font their families
-        // come out as, so that a face is loaded once (the window's own font keeps its name).
+        // "Arial" is asked for as the installed face it stands for (its metric twin, which
+        // is also what the system's font configuration gives for it), so that its sizes are
+        // loaded once. "MS Sans Serif" keeps its name: the face is Tahoma's, but the system
+        // tunes its rendering, and so its line spacing, after the name asked for.
         const QStringList installed = QFontDatabase::families();
-        for (const QString family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+        for (const QString family : {QStringLiteral("Arial")}) {
             if (installed.contains(family, Qt::CaseInsensitive))
                 continue;
-            for (const QString& substitute : QFont::substitutes(family)) {
-                const auto it = std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
-                    return name.compare(substitute, Qt::CaseInsensitive) == 0;
-                });
-                if (it != installed.cend()) {
-                    setFamilyStandIn(family, *it);
-                    break;
-                }
-            }
+            // Only its metric twin, the first substitute, stands in.
+            const QString twin = QFont::substitutes(family).value(0);
+            const auto it = std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
+                return name.compare(twin, Qt::CaseInsensitive) == 0;
+            });
+            if (!twin.isEmpty() && it != installed.cend())
+                setFamilyStandIn(family, *it);
         }
         return true;
     }();

@@ -208,8 +208,11 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
 {
     auto form = makeMainWindow();
     EXPECT_EQ(installedFamily(u("Гарнитура, которой нет")), u("Гарнитура, которой нет"));
-    if (QFontDatabase::families().contains(u("Tahoma")) && !QFontDatabase::families().contains(u("MS Sans Serif")))
-        EXPECT_EQ(installedFamily(u("MS Sans Serif")), u("Tahoma"));
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(u("Liberation Sans")) && !installed.contains(u("Arial")))
+        EXPECT_EQ(installedFamily(u("Arial")), u("Liberation Sans"));
+    // Same face, but rendered as tuned for the name asked for: it keeps its name.
+    EXPECT_EQ(installedFamily(u("MS Sans Serif")), u("MS Sans Serif"));
     // The window's own font keeps the layout's name.
     EXPECT_EQ(form->font().family(), u("Tahoma"));
 }
