@@ -3,12 +3,6 @@
 #include "pages/common/Boxes.h"
 #include "pages/seamless/Error.h"
 #include "pages/common/NumberText.h"
-#include "pages/nonferrous/NonferrousCatalog.h"
-#include "pages/nonferrous/WireCatalog.h"
-#include "pages/pipes/PipeCatalog.h"
-#include "pages/rolled/RolledCatalog.h"
-#include "pages/seamless/SeamlessCatalog.h"
-#include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Dispatcher.h"
@@ -19,6 +13,7 @@
 #include "shell/Banner.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorLayout.h"
+#include "shell/PageCatalogues.h"
 #include "shell/PageNumbers.h"
 #include "shell/PageStatusTexts.h"
 #include "shell/Pictures.h"
@@ -188,8 +183,7 @@ void TForm5::buildMenu()
 void TForm5::buildPages()
 {
     QHash<QString, PageFactory> factories;
-    for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages(), rolledPages(),
-                                 pipePages(), seamlessPages(), wirePages(), nonferrousPages()})
+    for (const auto& catalog : pageCatalogues())
         for (const PageEntry& entry : catalog)
             factories.insert(QString::fromLatin1(entry.name), entry.create);
 

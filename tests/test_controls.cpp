@@ -151,6 +151,8 @@ TEST_F(Fixture, APickSurvivesAWriteIntoTheSameListDuringItsHandlers)
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST(ControlOps, NoListHasNothingSelected) { EXPECT_EQ(ReadSelectedIndex(nullptr), -1); }
+
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
 {
     chooseRadioItem(group, 0);
