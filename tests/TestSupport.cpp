@@ -23,13 +23,6 @@ BoxRecorder::BoxRecorder()
 
 BoxRecorder::~BoxRecorder() { tyz::setBoxHook(std::move(m_previous)); }
 
-SeparatorScope::SeparatorScope(QChar separator) : m_previous(tyz::LocaleDecimalSeparator())
-{
-    tyz::setLocaleDecimalSeparator(separator);
-}
-
-SeparatorScope::~SeparatorScope() { tyz::setLocaleDecimalSeparator(m_previous); }
-
 void clickWidget(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
