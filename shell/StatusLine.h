@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 
+class QFontMetrics;
 class QMenu;
 class QWidget;
 
@@ -19,6 +20,9 @@ class StatusPanel;
 // The time of day by the locale's long time pattern: an optional AM/PM part, the hours
 // (two digits when the locale asks for a leading zero), then minutes and seconds.
 QString FormatClockTime(const QTime& time, const QLocale& locale = QLocale());
+
+// The widest text the clock can show in the locale, the caption included.
+QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale = QLocale());
 
 // Puts the long hint of the control or menu item under the mouse into a status panel each
 // time the program goes idle, and only when it changed.

@@ -120,6 +120,7 @@ void TForm5::buildFrame()
     StatusBar1->setGeometry(0, 438, 592, 19);
     StatusBar1->addPanel(451, Qt::AlignLeft);
     StatusBar1->addPanel(140, Qt::AlignHCenter);
+    fitClockPanel();
 
     m_hints = new StatusHints(this, StatusBar1->panel(0));
 
@@ -176,6 +177,10 @@ void TForm5::buildMenu()
     addCommand(help, "N9", "Начальная страница программы", nullptr, &TForm5::N9Click);
     addCommand(help, "Norvane1", "Norvane", nullptr, &TForm5::Norvane1Click);
 
+    // Drop-down menus are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {actions, help})
+        menu->setFont(font());
+
     m_hints->trackMenu(actions);
     m_hints->trackMenu(help);
 }
@@ -217,6 +222,19 @@ void TForm5::FormCreate()
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     N7->setEnabled(false);
     RxGIFAnimator1->setAnimate(true);
+}
+
+void TForm5::fitClockPanel()
+{
+    // Where the locale's long time is wider than the clock panel (a 12-hour clock with its
+    // AM/PM mark), the clock panel widens at the expense of the hint panel beside it.
+    StatusPanel* clock = StatusBar1->panel(1);
+    const int needed = clock->widthToShow(WidestClockText(clock->textMetrics()));
+    const int extra = needed - StatusBar1->panelWidth(1);
+    if (extra <= 0)
+        return;
+    StatusBar1->setPanelWidth(0, StatusBar1->panelWidth(0) - extra);
+    StatusBar1->setPanelWidth(1, needed);
 }
 
 void TForm5::Timer1Timer()

@@ -67,6 +67,7 @@ private:
     void buildFrame();
     void buildMenu();
     void buildPages();
+    void fitClockPanel();
     void FormClose();
     void setStayOnTop(bool stayOnTop);
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const char* hint,

@@ -90,6 +90,40 @@ TEST(MainWindow, StatusLineStartsEmptyAndTheClockTicksEverySecond)
     EXPECT_EQ(bar->panel(1)->text().mid(15), FormatClockTime(QTime::currentTime()).left(bar->panel(1)->text().size() - 15));
 }
 
+// The clock's text stays whole: in a locale whose long time is wider than the panel, the
+// clock panel widens and the hint panel gives up the same room; elsewhere nothing changes.
+TEST(MainWindow, TheClockPanelHoldsTheWholeTimeInAnyLocale)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        bool widens;
+    };
+    const Case cases[] = {
+        {QLocale::c(), false},
+        {QLocale(QLocale::Russian, QLocale::Russia), false},
+        {QLocale(QLocale::English, QLocale::UnitedStates), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        auto form = makeMainWindow();
+        StatusBar* bar = form->statusLine();
+        EXPECT_EQ(bar->panel(0)->width() + bar->panel(1)->width() + 4, 451 + 140);
+        if (!c.widens)
+            EXPECT_EQ(bar->panel(1)->width() + 2, 140);
+        else
+            EXPECT_GT(bar->panel(1)->width() + 2, 140);
+        auto* label = bar->panel(1)->findChild<QLabel*>();
+        for (const QTime& time : {QTime(23, 59, 59), QTime(12, 58, 58), QTime(0, 0, 0), QTime(20, 8, 8)}) {
+            WriteStatusPanelText(bar->panel(1), QStringLiteral("Текущее время: ") + FormatClockTime(time));
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(ClockText, FollowsTheLocalesLongTimePattern)
 {
     const QTime morning(9, 5, 7);
