@@ -29,6 +29,15 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
 void Edit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // The field is entered when the focus moves to it within the window (a click, Tab, a
+    // shortcut, a move from code), not when the window itself gets the focus back after it
+    // was reactivated or a box, popup or menu closed.
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: return;
+    default: break;
+    }
     if (onEnter)
         dispatch(onEnter);
 }
@@ -48,6 +57,23 @@ void Button::clickControl()
 {
     if (onClick)
         onClick();
+}
+
+// ---------------------------------------------------------------- SpeedButton, Bevel
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (onClick)
+            dispatch(onClick);
+    });
+}
+
+Bevel::Bevel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 // ---------------------------------------------------------------- CheckBox, GroupBox

@@ -5,6 +5,7 @@
 // each event handler is a plain function run through the dispatcher.
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 #include "platform/Dispatcher.h"
@@ -35,7 +37,7 @@ class Edit : public QLineEdit {
     Q_OBJECT
 public:
     explicit Edit(QWidget* parent = nullptr);
-    Handler onEnter;  // the field receives the focus
+    Handler onEnter;  // the focus moves into the field (not a mere return of the window's focus)
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -49,6 +51,22 @@ public:
     explicit Button(QWidget* parent = nullptr);
     Handler onClick;
     void clickControl();
+};
+
+// A small flat button that never takes the focus (the Tab key skips it). onClick runs
+// when the user clicks it.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit SpeedButton(QWidget* parent = nullptr);
+    Handler onClick;
+};
+
+// A sunken rectangular frame drawn around a group of controls; it takes no input.
+class Bevel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Bevel(QWidget* parent = nullptr);
 };
 
 // A check box.

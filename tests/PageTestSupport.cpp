@@ -133,4 +133,26 @@ void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::init
     }
 }
 
+void runFormulaCases(PageDriver& p, const FormulaControls& controls, std::initializer_list<FormulaCase> cases)
+{
+    for (const FormulaCase& c : cases) {
+        p.mode(controls.mode, c.mode);
+        if (controls.grades && c.grade >= 0)
+            p.pick(controls.grades, c.grade);
+        if (p.items(controls.list).contains(u8(c.size)))
+            p.pickText(controls.list, c.size);
+        else
+            p.type(controls.list, u8(c.size));
+        p.type(controls.quantity, u8(c.quantity));
+        p.press(controls.calculate);
+        const auto where = [&] {
+            return "mode " + std::to_string(c.mode) + " grade " + std::to_string(c.grade) + " size '" + c.size +
+                   "' q=" + c.quantity;
+        };
+        EXPECT_EQ(p.text(controls.result), u8(c.result)) << where();
+        if (controls.area && c.area)
+            EXPECT_EQ(p.text(controls.area), u8(c.area)) << where();
+    }
+}
+
 }  // namespace testing_support

@@ -115,4 +115,28 @@ struct TwoLevelCase {
 // For each case: the mode, the picks, the quantity typed, calculate; then the result's text.
 void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases);
 
+// A page that computes from the number in its size list and a density.
+struct FormulaControls {
+    const char* mode;
+    const char* grades;  // nullptr: the page has one density
+    const char* list;
+    const char* quantity;
+    const char* calculate;
+    const char* result;
+    const char* area = nullptr;  // the second field some pages write
+};
+
+struct FormulaCase {
+    int mode;
+    int grade;         // position to pick; -1: leave the grade list as it stands
+    const char* size;  // picked when it is an item, typed otherwise
+    const char* quantity;
+    const char* result;
+    const char* area = nullptr;  // expected in the second field, when the page has one
+};
+
+// For each case: the mode, the grade, the size, the quantity typed, calculate; then the
+// texts of the result (and of the area field). No box may be shown.
+void runFormulaCases(PageDriver& p, const FormulaControls& controls, std::initializer_list<FormulaCase> cases);
+
 }  // namespace testing_support

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "pages/common/CalculationPage.h"
 #include "pages/common/ControlBuilder.h"
+#include "pages/common/FormulaPage.h"
 #include "pages/common/PageDeclCheck.h"
 #include "shell/PageCatalogues.h"
 #include "shell/PageNumbers.h"
@@ -147,6 +148,8 @@ TEST(PageDeclarations, AFaultyDeclarationIsFoundAndItsPageIsNotBuilt)
          "the parent Frame of Early is not declared before it"},
         {"parent not a group box", [](PageDecl& d) { d.controls[7].parent = "Mode"; },
          "the parent Mode of Result: radio group, expected group box"},
+        {"misspelt group value label", [](PageDecl& d) { d.groupValueLabel = "Label231"; },
+         "the groupValueLabel Label231 is not a declared control"},
         {"a name twice", [](PageDecl& d) { d.controls.push_back({.kind = ControlKind::Edit, .name = "Quantity"}); },
          "Quantity is declared twice"},
         {"groups without a second list",
@@ -170,6 +173,35 @@ TEST(PageDeclarations, AFaultyDeclarationIsFoundAndItsPageIsNotBuilt)
         } catch (const std::logic_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
+    }
+}
+
+Extended anyFormula(const FormulaInputs& in) { return in.quantity(); }
+
+TEST(PageDeclarations, AFormulaPageNamesItsGradeListAndOutputFields)
+{
+    const auto build = [](FormulaPageDecl* decl) {
+        QWidget host;
+        new FormulaPage(*decl, &host);
+    };
+    auto sound = std::make_unique<FormulaPageDecl>(FormulaPageDecl{
+        .page = soundDecl(),
+        .density = 8.5L,
+        .outputs = {{{{.field = "Result", .formula = anyFormula}}, {{.field = "Result", .formula = anyFormula}}}},
+    });
+    EXPECT_NO_THROW(build(sound.get()));
+
+    auto misspelt = std::make_unique<FormulaPageDecl>(*sound);
+    misspelt->outputs[1][0].field = "Reslt";
+    EXPECT_THROW(build(misspelt.get()), std::logic_error);
+
+    auto wrongKind = std::make_unique<FormulaPageDecl>(*sound);
+    wrongKind->gradeList = "Quantity";
+    try {
+        build(wrongKind.get());
+        ADD_FAILURE() << "the page was built";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("the gradeList Quantity: edit, expected list"), std::string::npos) << e.what();
     }
 }
 

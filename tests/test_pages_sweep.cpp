@@ -8,6 +8,7 @@
 
 #include "PageTestSupport.h"
 #include "pages/common/CalculationPage.h"
+#include "pages/common/FormulaPage.h"
 #include "pages/common/NumberText.h"
 #include "shell/AnimationFrame.h"
 #include "shell/TyzMainFrm.h"
@@ -34,7 +35,8 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
     int calculations = 0;
     for (QWidget* widget : form->pageFrame()->pages()) {
         auto* page = qobject_cast<CalculationPage*>(widget);
-        if (!page)
+        // Pages that compute from a dimension have no stored values; they sweep their own lists.
+        if (!page || qobject_cast<FormulaPage*>(page))
             continue;
         const PageDecl& decl = page->decl();
         if (!decl.calculateButton || !decl.sizeList)
@@ -47,7 +49,9 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
             if (decl.modeSelector)
                 p.mode(decl.modeSelector, mode);
             const int firstCount = int(p.items(decl.sizeList).size());
-            for (int first = 1; first < firstCount; ++first) {
+            // A list without a placeholder item holds its sizes from position 0.
+            const int offset = decl.secondList || decl.placeholderItem ? 1 : 0;
+            for (int first = offset; first < firstCount; ++first) {
                 p.pick(decl.sizeList, first);
                 const int secondCount = decl.secondList ? int(p.items(decl.secondList).size()) : 2;
                 for (int second = 1; second < secondCount; ++second) {
@@ -70,7 +74,7 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
                         EXPECT_FALSE(result.isEmpty()) << where();
                     if (plain) {
                         const SizeRow& row = decl.secondList ? decl.groups[first - 1].rows[second - 1]
-                                                             : decl.table[first - 1];
+                                                             : decl.table[first - offset];
                         EXPECT_EQ(result, expectedText(mode == 0 ? row.perUnit : row.perKilogram, decl.tableUnit, mode))
                             << where();
                     }

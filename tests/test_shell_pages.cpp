@@ -268,9 +268,10 @@ TEST(PendingPages, MouseMoveWritesTheProductName)
         {37, "Текущий расчет: Труба элетросварная прямошовная"},
         {35, "Текущий расчет: Труба стальная бесшовная"},
         {52, "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)"},
-        {55, "Текущий расчет: Термоэлектродная проволока  "},
+        // Built: the text is followed by what the page's grade list shows.
+        {55, "Текущий расчет: Термоэлектродная проволока  Выбор марки материала"},
         {58, "Текущий расчет: Алюминиевый силовой кабель"},
-        {38, nullptr},  // names the pipe kind chosen on the page: left to that page
+        {38, "Текущий расчет: Труба чугунная, С раструбным соединением"},  // the kind chosen at start
     };
     auto form = testing_support::makeMainWindow();
     StatusPanel* panel = form->statusLine()->panel(0);

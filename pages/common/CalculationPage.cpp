@@ -34,7 +34,8 @@ CalculationPage::CalculationPage(const PageDecl& decl, QWidget* parent) : Page(p
 void CalculationPage::fillItems(ComboBox* list, const char* placeholder, SizeTable rows)
 {
     list->clearItems();
-    list->addListItem(u8(placeholder));
+    if (placeholder)
+        list->addListItem(u8(placeholder));
     for (const SizeRow& row : rows)
         list->addListItem(u8(row.text));
 }
@@ -168,20 +169,23 @@ Extended CalculationPage::compute(Extended q, const SizeRow& row, int mode) cons
 void CalculationPage::CalculatePage()
 {
     // Two independent tests: exactly one block runs.
+    const bool twoLevel = !currentGroups().empty();
     if (modeIndex() == 0)
-        m_decl.groups.empty() ? runSingleListBlock(0) : runTwoLevelBlock(0);
+        twoLevel ? runTwoLevelBlock(0) : runSingleListBlock(0);
     if (modeIndex() == 1)
-        m_decl.groups.empty() ? runSingleListBlock(1) : runTwoLevelBlock(1);
+        twoLevel ? runTwoLevelBlock(1) : runSingleListBlock(1);
 }
 
 void CalculationPage::runSingleListBlock(int mode)
 {
     const int i = ReadSelectedIndex(control<ComboBox>(m_decl.sizeList));
     const SizeTable rows = currentTable();
-    if (i == 0) {
+    // Without a placeholder item the sizes start at position 0.
+    const int first = m_decl.placeholderItem ? 1 : 0;
+    if (first == 1 && i == 0) {
         writeNoSelection(m_decl.noSelectionText);
-    } else if (i >= 1 && i <= int(rows.size())) {
-        writeResult(format(compute(quantity(), rows[i - 1], mode)));
+    } else if (i >= first && i < first + int(rows.size())) {
+        writeResult(format(compute(quantity(), rows[i - first], mode)));
     } else if (m_decl.otherIndexWritesNoSelection) {
         writeNoSelection(m_decl.noSelectionText);
     }
@@ -194,9 +198,10 @@ void CalculationPage::runTwoLevelBlock(int mode)
         firstPlaceholderChosen(mode);
         return;
     }
-    if (p < 1 || p > int(m_decl.groups.size()))
+    const TwoLevelTable groups = currentGroups();
+    if (p < 1 || p > int(groups.size()))
         return;
-    const SizeTable rows = m_decl.groups[p - 1].rows;
+    const SizeTable rows = groups[p - 1].rows;
     const int t = ReadSelectedIndex(control<ComboBox>(m_decl.secondList));
     if (t == 0) {
         writeNoSelection(m_decl.secondNoSelectionText);
@@ -226,8 +231,15 @@ void CalculationPage::FillSecondList()
         writeResult(QString());
 
     const int p = ReadSelectedIndex(first);
-    if (p >= 1 && p <= int(m_decl.groups.size())) {
-        fillItems(second, m_decl.secondPlaceholder, m_decl.groups[p - 1].rows);
+    const TwoLevelTable groups = currentGroups();
+    if (QWidget* value = control(m_decl.groupValueLabel)) {
+        if (p >= 1 && p <= int(groups.size()) && groups[p - 1].value)
+            WriteControlText(value, u8(groups[p - 1].value));
+        else if (p == 0 && m_decl.groupValueNone)
+            WriteControlText(value, u8(m_decl.groupValueNone));
+    }
+    if (p >= 1 && p <= int(groups.size())) {
+        fillItems(second, m_decl.secondPlaceholder, groups[p - 1].rows);
     } else if (p == 0 && m_decl.fillOnFirstPlaceholder) {
         ClearListItems(second);
         AddListItem(second, u8(m_decl.secondPlaceholder));

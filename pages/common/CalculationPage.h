@@ -41,6 +41,9 @@ protected:
 
     // The rows of the single list as it stands now (pages with several series override).
     virtual SizeTable currentTable() const { return m_decl.table; }
+    // The groups of the two-level lists as they stand now (pages whose first list depends on
+    // another choice override).
+    virtual TwoLevelTable currentGroups() const { return m_decl.groups; }
     // The result for a quantity, a size row and a mode.
     virtual Extended compute(Extended quantity, const SizeRow& row, int mode) const;
     // The two-level page's answer when the first list stands at its placeholder.

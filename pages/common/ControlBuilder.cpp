@@ -2,6 +2,8 @@
 
 #include "platform/Controls.h"
 
+#include <QColor>
+#include <QPalette>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,8 @@ int standardHeight(ControlKind kind)
     case ControlKind::ComboBox: return 21;
     case ControlKind::Button: return 25;
     case ControlKind::CheckBox: return 17;
+    case ControlKind::SpeedButton: return 22;
+    case ControlKind::Bevel: return 49;
     case ControlKind::Label: return 13;
     case ControlKind::RadioGroup:
     case ControlKind::GroupBox: return 105;
@@ -71,6 +75,12 @@ QWidget* create(ControlKind kind, QWidget* parent, const ControlDecl& decl)
         w->setText(text);
         return w;
     }
+    case ControlKind::SpeedButton: {
+        auto* w = new SpeedButton(parent);
+        w->setText(text);
+        return w;
+    }
+    case ControlKind::Bevel: return new Bevel(parent);
     }
     return nullptr;
 }
@@ -100,8 +110,23 @@ ControlMap buildControls(QWidget* page, const std::vector<ControlDecl>& controls
             width = w->sizeHint().width();
         }
         w->setGeometry(decl.left, decl.top, width, height);
-        if (decl.hint)
+        if (decl.hint) {
             w->setStatusTip(QString::fromUtf8(decl.hint));
+            if (decl.showHint)
+                w->setToolTip(QString::fromUtf8(decl.hint));
+        }
+        if (decl.color) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, QColor(QString::fromLatin1(decl.color)));
+            w->setPalette(palette);
+        }
+        if (decl.underline) {
+            QFont font;  // only the underline is set: the rest stays the window's
+            font.setUnderline(true);
+            w->setFont(font);
+        }
+        if (decl.handCursor)
+            w->setCursor(Qt::PointingHandCursor);
         if (!decl.visible)
             w->setVisible(false);
         map.insert(w->objectName(), w);

@@ -10,7 +10,7 @@
 
 namespace tyz {
 
-enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox };
+enum class ControlKind { Label, Edit, ComboBox, Button, RadioGroup, GroupBox, CheckBox, SpeedButton, Bevel };
 
 struct ControlDecl {
     ControlKind kind;
@@ -25,6 +25,12 @@ struct ControlDecl {
     bool readOnly = false;
     bool visible = true;
     const char* hint = nullptr;     // the long hint shown in the status line
+    bool showHint = false;          // the hint also shows as a tooltip
+    // A control that stands out: its text colour (a colour name, nullptr: the window's),
+    // an underlined text, the hand cursor of a clickable text.
+    const char* color = nullptr;
+    bool underline = false;
+    bool handCursor = false;
 };
 
 // The four caption labels of a page, in this order.
@@ -89,7 +95,7 @@ struct PageDecl {
 
     // Single-list pages.
     SizeTable table = {};
-    const char* placeholderItem = "Не выбрано";  // item 0 of the size list
+    const char* placeholderItem = "Не выбрано";  // item 0 of the size list; nullptr: none, sizes from 0
     const char* noSelectionText = "Нет выбора";
     bool otherIndexWritesNoSelection = true;      // index -1 or beyond the table
 
@@ -102,6 +108,11 @@ struct PageDecl {
     bool secondOtherWritesNoSelection = false;        // second index -1 or beyond the row
     bool fillOnFirstPlaceholder = false;  // first index 0 leaves only the placeholder item
     bool fillEmptiesResult = false;
+    // The label that shows the chosen first item's own value (SizeGroup::value); a first
+    // item without a value leaves it as it is. groupValueNone: the text written when the
+    // first list's placeholder is chosen; nullptr: the label is left as it is.
+    const char* groupValueLabel = nullptr;
+    const char* groupValueNone = nullptr;
 
     int precision = 15;
     TableUnit tableUnit = TableUnit::Kilograms;

@@ -18,19 +18,25 @@ const char* kindName(ControlKind kind)
     case ControlKind::RadioGroup: return "radio group";
     case ControlKind::GroupBox: return "group box";
     case ControlKind::CheckBox: return "check box";
+    case ControlKind::SpeedButton: return "speed button";
+    case ControlKind::Bevel: return "bevel";
     }
     return "control";
 }
 
 // Any kind at all: showing, hiding, enabling and disabling apply to every control.
-constexpr std::initializer_list<ControlKind> kAnyKind = {ControlKind::Label,      ControlKind::Edit,
-                                                         ControlKind::ComboBox,   ControlKind::Button,
-                                                         ControlKind::RadioGroup, ControlKind::GroupBox,
-                                                         ControlKind::CheckBox};
+constexpr std::initializer_list<ControlKind> kAnyKind = {
+    ControlKind::Label,    ControlKind::Edit,     ControlKind::ComboBox,    ControlKind::Button, ControlKind::RadioGroup,
+    ControlKind::GroupBox, ControlKind::CheckBox, ControlKind::SpeedButton, ControlKind::Bevel};
 
 class Checker {
 public:
-    explicit Checker(const PageDecl& decl) : m_decl(decl), m_page(QString::fromUtf8(decl.name ? decl.name : "(no name)")) {}
+    explicit Checker(const PageDecl& decl) : m_decl(decl), m_page(QString::fromUtf8(decl.name ? decl.name : "(no name)"))
+    {
+        for (const ControlDecl& control : m_decl.controls)
+            if (control.name)
+                m_declared.insert(QString::fromUtf8(control.name), control.kind);
+    }
 
     QStringList run()
     {
@@ -56,6 +62,8 @@ public:
                           .arg(QLatin1String(kCaptionRoles[r]), QString::fromUtf8(label)));
         }
 
+        role("groupValueLabel", m_decl.groupValueLabel, {ControlKind::Label});
+
         if (!m_decl.groups.empty() && (!m_decl.sizeList || !m_decl.secondList))
             fault(QStringLiteral("a two-level table needs both lists"));
         if (m_decl.secondList && !m_decl.sizeList)
@@ -68,6 +76,28 @@ public:
         }
         return m_faults;
     }
+
+    void role(const char* what, const char* name, std::initializer_list<ControlKind> kinds)
+    {
+        if (!name)
+            return;
+        const auto found = m_declared.constFind(QString::fromUtf8(name));
+        if (found == m_declared.constEnd()) {
+            fault(QStringLiteral("the %1 %2 is not a declared control").arg(QLatin1String(what), QString::fromUtf8(name)));
+            return;
+        }
+        QStringList expected;
+        for (ControlKind kind : kinds) {
+            if (*found == kind)
+                return;
+            expected << QLatin1String(kindName(kind));
+        }
+        fault(QStringLiteral("the %1 %2: %3, expected %4")
+                  .arg(QLatin1String(what), QString::fromUtf8(name), QLatin1String(kindName(*found)),
+                       expected.join(QStringLiteral(" or "))));
+    }
+
+    const QStringList& faults() const { return m_faults; }
 
 private:
     void fault(const QString& text) { m_faults << m_page + QStringLiteral(": ") + text; }
@@ -94,26 +124,6 @@ private:
                 fault(QStringLiteral("%1 is declared twice").arg(name));
             m_kinds.insert(name, control.kind);
         }
-    }
-
-    void role(const char* what, const char* name, std::initializer_list<ControlKind> kinds)
-    {
-        if (!name)
-            return;
-        const auto found = m_kinds.constFind(QString::fromUtf8(name));
-        if (found == m_kinds.constEnd()) {
-            fault(QStringLiteral("the %1 %2 is not a declared control").arg(QLatin1String(what), QString::fromUtf8(name)));
-            return;
-        }
-        QStringList expected;
-        for (ControlKind kind : kinds) {
-            if (*found == kind)
-                return;
-            expected << QLatin1String(kindName(kind));
-        }
-        fault(QStringLiteral("the %1 %2: %3, expected %4")
-                  .arg(QLatin1String(what), QString::fromUtf8(name), QLatin1String(kindName(*found)),
-                       expected.join(QStringLiteral(" or "))));
     }
 
     void steps(const char* what, const std::vector<ClearStep>& list)
@@ -144,7 +154,8 @@ private:
 
     const PageDecl& m_decl;
     const QString m_page;
-    QHash<QString, ControlKind> m_kinds;
+    QHash<QString, ControlKind> m_kinds;     // as the walk through the controls meets them
+    QHash<QString, ControlKind> m_declared;  // all of them
     QStringList m_faults;
 };
 
@@ -152,11 +163,20 @@ private:
 
 QStringList declarationFaults(const PageDecl& decl) { return Checker(decl).run(); }
 
-void checkDeclaration(const PageDecl& decl)
+QStringList controlFaults(const PageDecl& decl, const std::vector<NamedControl>& controls)
 {
-    const QStringList faults = declarationFaults(decl);
+    Checker checker(decl);
+    for (const NamedControl& c : controls)
+        checker.role(c.what, c.name, {c.kind});
+    return checker.faults();
+}
+
+void throwFaults(const QStringList& faults)
+{
     if (!faults.isEmpty())
         throw std::logic_error(("The page declaration is faulty:\n" + faults.join(QLatin1Char('\n'))).toStdString());
 }
+
+void checkDeclaration(const PageDecl& decl) { throwFaults(declarationFaults(decl)); }
 
 }  // namespace tyz

@@ -19,10 +19,13 @@ struct SizeRow {
 
 using SizeTable = std::span<const SizeRow>;
 
-// One item of a first list with the rows its choice puts into the second list.
+// One item of a first list with the rows its choice puts into the second list, and a value
+// of its own that the page shows when the item is chosen (e.g. a pipe's outer diameter for
+// its nominal bore); nullptr: the item has none.
 struct SizeGroup {
     const char* text;
     SizeTable rows;
+    const char* value = nullptr;
 };
 
 using TwoLevelTable = std::span<const SizeGroup>;

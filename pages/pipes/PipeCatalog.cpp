@@ -1,11 +1,18 @@
 #include "pages/pipes/PipeCatalog.h"
+#include "pages/pipes/PipePages.h"
 
 namespace tyz {
 
 std::span<const PageEntry> pipePages()
 {
-    // Filled as the pages are built.
-    return {};
+    static const PageEntry entries[] = {
+        {"abcPage34", &createWaterGasPipePage},
+        {"abcPage36", &createSpiralWeldedPipePage},
+        {"abcPage37", &createStraightWeldedPipePage},
+        {"abcPage38", &createCastIronPipePage},
+        {"abcPage42", &createSquarePipePage},
+    };
+    return entries;
 }
 
 }  // namespace tyz

@@ -1,11 +1,22 @@
 #include "pages/rolled/RolledCatalog.h"
 
+#include "pages/rolled/RolledPages.h"
+
 namespace tyz {
 
 std::span<const PageEntry> rolledPages()
 {
-    // Filled as the pages are built.
-    return {};
+    static const PageEntry entries[] = {
+        {"abcPage8", &createStripPage},
+        {"abcPage7", &declaredPage<hexagonBarPage>},
+        {"abcPage24", &declaredPage<roundBarPage>},
+        {"abcPage25", &createOrdinarySquarePage},
+        {"abcPage26", &createCalibratedSquarePage},
+        {"abcPage30", &declaredPage<squareRodPage>},
+        {"abcPage31", &declaredPage<roundRodPage>},
+        {"abcPage39", &createHotRolledTapePage},
+    };
+    return entries;
 }
 
 }  // namespace tyz

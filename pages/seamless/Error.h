@@ -1,8 +1,11 @@
 #pragma once
-// The tolerance dialog of the seamless pipe page: created hidden at start and shown modally
-// by that page.
+// The tolerance dialog of the seamless pipe page: the limit deviations of a pipe's outer
+// diameter for two accuracy grades, by diameter class. Created hidden at start and shown
+// modally by that page; it keeps what it shows between openings.
 
 #include <QDialog>
+
+#include "pages/common/ControlBuilder.h"
 
 class TForm1 : public QDialog {
     Q_OBJECT
@@ -11,4 +14,20 @@ public:
 
     static constexpr int kClientWidth = 293;
     static constexpr int kClientHeight = 300;
+
+    // Finds a control of the dialog by its layout name.
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        return qobject_cast<T*>(m_controls.value(QString::fromUtf8(name)));
+    }
+
+    void ComboBox1Change();
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    tyz::ControlMap m_controls;
 };

@@ -1,11 +1,15 @@
 #include "pages/seamless/SeamlessCatalog.h"
 
+#include "pages/seamless/SeamlessPipePage.h"
+
 namespace tyz {
 
 std::span<const PageEntry> seamlessPages()
 {
-    // Filled as the pages are built.
-    return {};
+    static const PageEntry entries[] = {
+        {"abcPage35", &createSeamlessPipePage},
+    };
+    return entries;
 }
 
 }  // namespace tyz

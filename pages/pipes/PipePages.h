@@ -1,0 +1,21 @@
+#pragma once
+// The pipe pages: their declarations and the functions that build them.
+
+#include "pages/common/PageCatalog.h"
+#include "pages/common/PageDecl.h"
+
+namespace tyz {
+
+const PageDecl& waterGasPipePage();
+const PageDecl& spiralWeldedPipePage();
+const PageDecl& straightWeldedPipePage();
+const PageDecl& castIronPipePage();
+const PageDecl& squarePipePage();
+
+Page* createWaterGasPipePage(QWidget* parent);
+Page* createSpiralWeldedPipePage(QWidget* parent);
+Page* createStraightWeldedPipePage(QWidget* parent);
+Page* createCastIronPipePage(QWidget* parent);
+Page* createSquarePipePage(QWidget* parent);
+
+}  // namespace tyz
