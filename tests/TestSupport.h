@@ -8,7 +8,7 @@
 #include <ostream>
 #include <memory>
 
-#include "SeparatorScope.h"
+#include "NumberTestSupport.h"
 #include "platform/Links.h"
 #include "platform/MessageBoxes.h"
 

@@ -46,7 +46,7 @@ struct Fixture : ::testing::Test {
         button->onClick = [this] { events << QStringLiteral("button"); };
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowExposed(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 };
 

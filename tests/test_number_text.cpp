@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "SeparatorScope.h"
+#include "NumberTestSupport.h"
 #include "pages/common/NumberText.h"
 #include "platform/Exceptions.h"
 
 using namespace tyz;
+using testing_support::messageOf;
 using testing_support::SeparatorScope;
 
 namespace {
@@ -136,21 +137,9 @@ TEST(Arithmetic, RaisesTheFloatingPointExceptions)
     EXPECT_THROW(ext::toDouble(1e400L), EOverflow);
     EXPECT_EQ(ext::divide(1.0L, 4.0L), 0.25L);
     EXPECT_EQ(ext::toDouble(0.5L), 0.5);
-    try {
-        ext::divide(1.0L, 0.0L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point division by zero"));
-    }
-    try {
-        ext::divide(0.0L, 0.0L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Invalid floating point operation"));
-    }
-    try {
-        ext::multiply(1e4000L, 1e4000L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point overflow"));
-    }
+    EXPECT_EQ(messageOf([] { ext::divide(1.0L, 0.0L); }), QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(messageOf([] { ext::divide(0.0L, 0.0L); }), QStringLiteral("Invalid floating point operation"));
+    EXPECT_EQ(messageOf([] { ext::multiply(1e4000L, 1e4000L); }), QStringLiteral("Floating point overflow"));
 }
 
 }  // namespace
