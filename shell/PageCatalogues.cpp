@@ -11,8 +11,7 @@ namespace tyz {
 
 std::vector<std::span<const PageEntry>> pageCatalogues()
 {
-    return {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages(), rolledPages(),
-            pipePages(), seamlessPages(),         wirePages(),      nonferrousPages()};
+    return {shapesPages(), rolledPages(), pipePages(), seamlessPages(), wirePages(), nonferrousPages()};
 }
 
 }  // namespace tyz

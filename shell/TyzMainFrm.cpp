@@ -1,7 +1,7 @@
 #include "shell/TyzMainFrm.h"
 
 #include "pages/common/Boxes.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "pages/common/NumberText.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"

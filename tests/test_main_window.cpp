@@ -16,7 +16,7 @@
 #include "shell/AnimationFrame.h"
 #include "shell/PageNumbers.h"
 #include "shell/StatusLine.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "shell/AboutFrm.h"
 #include "shell/TyzMainFrm.h"
 
