@@ -34,8 +34,6 @@ public:
 
     // Hints of a menu's items while it is open.
     void trackMenu(QMenu* menu);
-    // The hint last written (the application hint).
-    const QString& applicationHint() const { return m_hint; }
     // Applies a hint as the rule says: only its long part, only when it changed.
     void applyHint(const QString& hint);
     // The hint of a widget: its own, or its nearest ancestor's.
