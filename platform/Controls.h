@@ -51,6 +51,11 @@ public:
     explicit Button(QWidget* parent = nullptr);
     Handler onClick;
     void clickControl();
+
+protected:
+    // A focused button is pressed by Enter as well as by the space bar, as desktop users
+    // expect of a push button outside a dialog too.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A small flat button that never takes the focus (the Tab key skips it). onClick runs

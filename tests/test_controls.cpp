@@ -174,6 +174,49 @@ TEST_F(Fixture, ClickControlRunsTheHandlerEvenWhenDisabled)
     EXPECT_EQ(events, QStringList({"button", "button"}));
 }
 
+TEST_F(Fixture, DisablingTheFocusedControlEntersNoOther)
+{
+    // An edit next in the tab order after the button, counting its entries.
+    auto* edit = new Edit(&window);
+    edit->setGeometry(100, 200, 75, 21);
+    edit->show();
+    QWidget::setTabOrder(button, edit);
+    int entries = 0;
+    edit->onEnter = [&entries] { ++entries; };
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clickWidget(button);
+    ASSERT_TRUE(button->hasFocus());
+
+    WriteControlEnabled(button, false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(entries, 0);
+
+    // The user moving into it still enters it.
+    clickWidget(edit);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Fixture, EnterOrSpaceOnTheFocusedButtonPressesIt)
+{
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        events.clear();
+        QTest::keyClick(button, key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); })) << key;
+        EXPECT_EQ(events, QStringList({"button"})) << key;
+    }
+    // Enter on another control does not reach the button.
+    events.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_TRUE(events.filter(QStringLiteral("button")).isEmpty());
+}
+
 TEST_F(Fixture, AnEscapingExceptionReachesTheErrorBoxAndNeverTheEventLoop)
 {
     BoxRecorder boxes;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "NumberTestSupport.h"
 #include "pages/common/NumberText.h"
 #include "platform/Exceptions.h"
@@ -137,6 +140,14 @@ TEST(Arithmetic, RaisesTheFloatingPointExceptions)
     EXPECT_THROW(ext::toDouble(1e400L), EOverflow);
     EXPECT_EQ(ext::divide(1.0L, 4.0L), 0.25L);
     EXPECT_EQ(ext::toDouble(0.5L), 0.5);
+    // Overflow is judged after rounding to the double: less than half a unit above the
+    // largest double rounds down to it; the halfway value rounds up to infinity and raises.
+    const Extended largest = DBL_MAX;
+    const Extended halfUnit = std::ldexp(1.0L, 970);
+    EXPECT_EQ(ext::toDouble(largest + halfUnit / 2), DBL_MAX);
+    EXPECT_EQ(ext::toDouble(-(largest + halfUnit / 2)), -DBL_MAX);
+    EXPECT_THROW(ext::toDouble(largest + halfUnit), EOverflow);
+    EXPECT_THROW(ext::toDouble(-(largest + halfUnit)), EOverflow);
     EXPECT_EQ(messageOf([] { ext::divide(1.0L, 0.0L); }), QStringLiteral("Floating point division by zero"));
     EXPECT_EQ(messageOf([] { ext::divide(0.0L, 0.0L); }), QStringLiteral("Invalid floating point operation"));
     EXPECT_EQ(messageOf([] { ext::multiply(1e4000L, 1e4000L); }), QStringLiteral("Floating point overflow"));

@@ -322,8 +322,13 @@ TEST_F(PipeStates, TypedFirstItemSelectsNothing)
         PageDriver p(form.get(), s.page);
         pickSize(p, s);
         const QStringList walls = p.items(s.c.second);
+        p.type(s.c.quantity, QStringLiteral("5"));
+        p.type(s.c.result, QStringLiteral("старый"));
         p.type(s.c.first, QStringLiteral("1"));
         EXPECT_EQ(p.selected(s.c.first), -1);
+        // A typed first item starts the input over where a picked one does.
+        EXPECT_EQ(p.text(s.c.quantity), s.firstChangeStartsOver ? QStringLiteral("1") : QStringLiteral("5"));
+        EXPECT_EQ(p.text(s.c.result), s.firstChangeStartsOver ? QString() : QStringLiteral("старый"));
         EXPECT_EQ(p.text(s.c.second), u8(t.wallText));
         EXPECT_EQ(p.selected(s.c.second), t.wallSelected);
         EXPECT_EQ(p.items(s.c.second), t.onlyPlaceholder ? QStringList({"Нет выбора"}) : walls);
@@ -339,6 +344,18 @@ TEST_F(PipeStates, TypedFirstItemSelectsNothing)
 TEST_F(PipeStates, WaterGasOuterDiameterFollowsTheBore)
 {
     PageDriver p(form.get(), "abcPage34");
+    // The bore placeholder as the first pick: the wall box keeps the layout's text over the
+    // one placeholder item; calculate selects that item.
+    p.pick("ComboBox43", 0);
+    EXPECT_EQ(p.text("Label228"), QStringLiteral("0"));
+    EXPECT_EQ(p.items("ComboBox42"), QStringList({"Нет выбора"}));
+    EXPECT_EQ(p.text("ComboBox42"), QStringLiteral("Не выбрано"));
+    EXPECT_EQ(p.selected("ComboBox42"), -1);
+    p.press("Button67");
+    EXPECT_EQ(p.text("Edit67"), QStringLiteral("Нет выбора"));
+    EXPECT_EQ(p.text("ComboBox42"), QStringLiteral("Нет выбора"));
+    EXPECT_EQ(p.selected("ComboBox42"), 0);
+
     p.pickText("ComboBox43", "65");
     EXPECT_EQ(p.text("Label228"), QStringLiteral("75,5"));
     EXPECT_EQ(p.items("ComboBox42"), QStringList({"Нет выбора", "3.2", "4.0", "4.5"}));
@@ -426,6 +443,33 @@ TEST_F(PipeStates, WaterGasKeepInputsBox)
     p.press("Button68");
     EXPECT_FALSE(ticked(p, "CheckBox1"));
     EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// The box can be ticked before any size: the switch then keeps the quantity and the lists as
+// they stand and writes the other mode's captions. Typing a wall offers the box like a pick.
+TEST_F(PipeStates, WaterGasBoxTickedBeforeAnySize)
+{
+    PageDriver p(form.get(), "abcPage34");
+    tick(p, "CheckBox1");
+    p.type("Edit66", QStringLiteral("7"));
+    p.type("Edit67", QStringLiteral("старый"));
+    p.mode("RadioGroup33", 1);
+    EXPECT_EQ(p.text("Edit67"), QString());
+    EXPECT_EQ(p.text("Edit66"), QStringLiteral("7"));
+    EXPECT_EQ(p.text("ComboBox43"), QStringLiteral("Не выбрано"));
+    EXPECT_EQ(p.selected("ComboBox43"), -1);
+    EXPECT_EQ(p.items("ComboBox42"), QStringList({"Не выбрано"}));
+    expectCaptions(p, {"Label190", "Label191", "Label192", "Label193"}, kMassCaptions);
+    EXPECT_TRUE(ticked(p, "CheckBox1"));
+    p.press("Button67");
+    EXPECT_EQ(p.text("Edit67"), QString());
+
+    p.pickText("ComboBox43", "6");
+    ASSERT_FALSE(p.control("CheckBox1")->isEnabled());
+    p.type("ComboBox42", QStringLiteral("2"));
+    EXPECT_TRUE(p.control("CheckBox1")->isEnabled());
+    EXPECT_FALSE(ticked(p, "CheckBox1"));
     EXPECT_EQ(boxes.count(), 0);
 }
 

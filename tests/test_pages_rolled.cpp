@@ -116,6 +116,12 @@ TEST(RolledTables, RoundBarRuleAndItsExceptions)
         {80, {"135", 112.36L, 0.0089L}},  {99, {"260", 416.57L, 0.0024L}}, {57, {"63", 24.47L, 0.04087L}},
         {93, {"200", 246.62L, 0.00405L}}, {4, {"6,3", 0.245L, 4.08163L}}, {47, {"48", 14.2L, 0.07042L}},
         {48, {"50", 15.42L, 0.06485L}},   {94, {"210", 271.89L, 0.00368L}},
+        // The other stored exceptions.
+        {28, {"29", 5.18L, 0.19305L}},    {46, {"47", 13.61L, 0.07348L}}, {55, {"60", 22.19L, 0.04507L}},
+        {68, {"87", 46.64L, 0.02144L}},   {70, {"92", 52.16L, 0.01917L}}, {72, {"97", 57.98L, 0.01725L}},
+        {79, {"130", 104.2L, 0.0096L}},   {82, {"145", 129.6L, 0.00772L}}, {84, {"155", 148.05L, 0.00675L}},
+        {86, {"165", 167.77L, 0.00596L}}, {88, {"175", 188.72L, 0.0053L}}, {90, {"185", 210.91L, 0.00474L}},
+        {92, {"195", 234.32L, 0.00427L}},
     });
 }
 
@@ -1192,6 +1198,22 @@ TEST_F(RolledPages, TapeQuantityEmptiesWhenTheUserMovesIntoIt)
         EXPECT_TRUE(input->hasFocus());
         EXPECT_EQ(p.text("Edit77"), QStringLiteral("7"));
     }
+
+    // The example clicked right after a calculation: the calculate button, which held the
+    // focus, is disabled, and the quantity is not entered by that.
+    p.pickText("ComboBox52", "20");
+    p.pickText("ComboBox53", "1.4");
+    p.type("Edit77", QStringLiteral("3"));
+    p.press("Button78");
+    ASSERT_EQ(p.text("Edit76"), QStringLiteral("0.66"));
+    ASSERT_TRUE(p.control("Button78")->hasFocus());
+    clickWidget(p.control("Label244"));
+    ASSERT_FALSE(p.control("Button78")->isEnabled());
+    EXPECT_EQ(p.text("Edit77"), QStringLiteral("3"));
+    // A click into the field afterwards is an entry.
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, input->rect().center());
+    EXPECT_EQ(p.text("Edit77"), QString());
+    p.press("Button5");
 
     // A size chosen and the field left empty: the error box, and the result stays.
     p.pickText("ComboBox52", "20");

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -321,6 +323,32 @@ TEST_F(SeamlessPage, ResultsFollowTheDecimalSeparator)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Every worked example whose text holds a decimal separator, typed and shown with the comma.
+TEST_F(SeamlessPage, WorkedExamplesWithTheComma)
+{
+    SeparatorScope comma(u',');
+    const TwoLevelCase examples[] = {
+        {0, "57", "3.5", "1", "4.62"},        {0, "57", "3.5", "12", "55.44"},
+        {0, "57", "3.5", "1.5", "6.93"},      {0, "57", "3.5", "-2", "-9.24"},
+        {0, "324*", "8.5", "1", "66.13"},     {0, "20*", "2.6*", "1", "1.12"},
+        {0, "33.7*", "5.5", "1", "3.82"},     {0, "(550)", "75.0", "1", "878.57"},
+        {0, "457*", "19.0", "1", "205.23"},   {0, "(465)", "16.0", "1", "177.17"},
+        {0, "480", "24.0", "1", "269.9"},     {0, "500", "24.0", "1", "281.73"},
+        {1, "20*", "2.5", "1", "0.92593"},    {1, "20*", "2.5", "1000", "925.93"},
+        {1, "22*", "3.5", "1", "0.625"},      {1, "450", "9.0", "1", "0.01022"},
+        {1, "38", "2.5", "1", "0.45662"},     {1, "530", "75.0", "1", "0.00119"},
+        {1, "63.5", "3.0", "1", "0.223214"},  {1, "63.5", "3.5", "1", "0.19305"},
+        {1, "63.5", "8.5", "1", "0.08673"},   {1, "70", "3.0", "1", "0.2016129"},
+        {1, "20*", "2.8", "1", "0.84034"},    {1, "508*", "50.0", "1000", "1.77"},
+    };
+    for (const TwoLevelCase& c : examples) {
+        const std::string quantity = QString::fromUtf8(c.quantity).replace(u'.', u',').toStdString();
+        const std::string result = QString::fromUtf8(c.result).replace(u'.', u',').toStdString();
+        runTwoLevelCases(*page, kControls, {{c.mode, c.first, c.second, quantity.c_str(), result.c_str()}});
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 // The 19 sizes the lists offer without catalogue values compute with the rule's values:
 // kilograms per metre to two decimals, metres per kilogram its reciprocal to five.
 TEST_F(SeamlessPage, SizesWithoutCatalogueValuesFollowTheRule)
@@ -613,6 +641,27 @@ TEST_F(ToleranceDialog, ShownModallyWhileTheClockRunsAndTheMainWindowIsBlocked)
     EXPECT_EQ(page->text("Edit68"), QStringLiteral("1"));
 }
 
+// Every opening puts the whole window in the middle of the screen, even after the user
+// moved it away the last time.
+TEST_F(ToleranceDialog, OpensInTheMiddleOfTheScreenEveryTime)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto expectCentred = [&](const char* when) {
+        const QRect outer = dialog()->frameGeometry();
+        EXPECT_LE(std::abs(outer.left() - screen.left() - (screen.right() - outer.right())), 1) << when;
+        EXPECT_LE(std::abs(outer.top() - screen.top() - (screen.bottom() - outer.bottom())), 1) << when;
+    };
+    EXPECT_TRUE(openAndRun([&] {
+        expectCentred("first opening");
+        dialog()->move(screen.topLeft() + QPoint(5, 5));
+        pressClose();
+    }));
+    EXPECT_TRUE(openAndRun([&] {
+        expectCentred("after a move");
+        useCloseBox();
+    }));
+}
+
 TEST_F(ToleranceDialog, ClassChoiceShowsItsDeviations)
 {
     struct Case {
@@ -668,7 +717,15 @@ TEST_F(ToleranceDialog, KeepsItsChoiceBetweenOpeningsAndLeavesThePageAlone)
 
     // Choose a class and close with the close box; the next opening shows it again, and
     // "Закрыть" does the same.
-    EXPECT_TRUE(openAndRun([&] { pickClass(3); useCloseBox(); }));
+    EXPECT_TRUE(openAndRun([&] {
+        // The diameter chosen on the page preselects nothing.
+        EXPECT_EQ(field("ComboBox1"), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(dialogControl<tyz::ComboBox>("ComboBox1")->selectedIndex(), -1);
+        EXPECT_EQ(field("Edit1"), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(field("Edit2"), QStringLiteral("Не выбрано"));
+        pickClass(3);
+        useCloseBox();
+    }));
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(openAndRun([&] {

@@ -590,6 +590,16 @@ TEST_F(WirePages, SectionWireErrors)
     }
 }
 
+TEST_F(WirePages, NickelSilverMassJustAboveTheLargestDoubleRoundsDownToIt)
+{
+    // The product lies above the largest double by less than half its last unit: stored into
+    // a double it rounds down to the largest one, with no overflow.
+    SeparatorScope comma(u',');
+    PageDriver p(form.get(), kNickelSilver.page);
+    runFormulaCases(p, kNickelSilver.controls, {{0, -1, "1,00", "2632247067665737919E289", "1,798E308", "0,785"}});
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(WirePages, NickelSilverByMassPrintsLargeValuesInFull)
 {
     SeparatorScope comma(u',');

@@ -3,7 +3,6 @@
 #include "platform/Exceptions.h"
 
 #include <QLocale>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -229,9 +228,12 @@ Extended subtract(Extended a, Extended b) { return checked(a - b, a, b); }
 
 double toDouble(Extended value)
 {
-    if (std::isfinite(value) && (value > Extended(DBL_MAX) || value < -Extended(DBL_MAX)))
+    // Overflow is judged after rounding, as the hardware store does: a value a little above
+    // the largest double that rounds down to it is stored without an error.
+    const double stored = double(value);
+    if (std::isinf(stored) && std::isfinite(value))
         throw EOverflow();
-    return double(value);
+    return stored;
 }
 }  // namespace ext
 

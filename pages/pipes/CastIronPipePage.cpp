@@ -25,7 +25,6 @@ class CastIronPipePage : public PipePage {
 public:
     explicit CastIronPipePage(QWidget* parent) : PipePage(castIronPipePage(), parent)
     {
-        paintRed({"Label229", "Label230"});
         kindSelector()->onClick = [this] { switchKind(); };
     }
 
@@ -112,9 +111,10 @@ const PageDecl& castIronPipePage()
             {.kind = ControlKind::ComboBox, .name = "ComboBox51", .left = 208, .top = 144, .width = 89, .height = 21,
              .text = "Не выбрано"},
             {.kind = ControlKind::Label, .name = "Label221", .left = 304, .top = 152, .text = "мм."},
-            {.kind = ControlKind::Label, .name = "Label229", .left = 24, .top = 168, .text = "Наружний диаметр"},
+            {.kind = ControlKind::Label, .name = "Label229", .left = 24, .top = 168, .text = "Наружний диаметр",
+             .color = "red"},
             {.kind = ControlKind::Label, .name = "Label231", .left = 56, .top = 184, .text = "0.0"},
-            {.kind = ControlKind::Label, .name = "Label230", .left = 88, .top = 184, .text = "мм."},
+            {.kind = ControlKind::Label, .name = "Label230", .left = 88, .top = 184, .text = "мм.", .color = "red"},
         },
         .modeSelector = "RadioGroup38",
         .sizeList = "ComboBox50",

@@ -1,9 +1,6 @@
 #pragma once
-// What the pipe pages share beyond the page model: access to the two lists by role, the red
-// captions of the outer-diameter display, and the text their first lists' change writes into
-// the wall list before refilling it.
-
-#include <initializer_list>
+// What the pipe pages share beyond the page model: access to the two lists by role and the
+// handler of the wall list's change.
 
 #include "pages/common/CalculationPage.h"
 
@@ -17,7 +14,6 @@ protected:
     ComboBox* firstList() const { return control<ComboBox>(decl().sizeList); }
     ComboBox* wallList() const { return control<ComboBox>(decl().secondList); }
     void writeText(const char* name, const char* text);
-    void paintRed(std::initializer_list<const char*> labels);
     // Runs the handler whenever the wall list's selection or typed text changes.
     void onWallChange(Handler handler);
 };

@@ -16,10 +16,7 @@ constexpr const char* kKeepInputs = "CheckBox1";
 
 class WaterGasPipePage : public PipePage {
 public:
-    explicit WaterGasPipePage(QWidget* parent) : PipePage(waterGasPipePage(), parent)
-    {
-        paintRed({"Label226", "Label227"});
-    }
+    explicit WaterGasPipePage(QWidget* parent) : PipePage(waterGasPipePage(), parent) {}
 
     void SwitchMode() override
     {
@@ -77,9 +74,10 @@ const PageDecl& waterGasPipePage()
             {.kind = ControlKind::ComboBox, .name = "ComboBox43", .left = 24, .top = 152, .width = 97, .height = 21,
              .text = "Не выбрано"},
             {.kind = ControlKind::Label, .name = "Label189", .left = 280, .top = 160, .text = "мм."},
-            {.kind = ControlKind::Label, .name = "Label226", .left = 24, .top = 176, .text = "Наружний диаметр"},
+            {.kind = ControlKind::Label, .name = "Label226", .left = 24, .top = 176, .text = "Наружний диаметр",
+             .color = "red"},
             {.kind = ControlKind::Label, .name = "Label228", .left = 48, .top = 192, .text = "0"},
-            {.kind = ControlKind::Label, .name = "Label227", .left = 80, .top = 192, .text = "мм."},
+            {.kind = ControlKind::Label, .name = "Label227", .left = 80, .top = 192, .text = "мм.", .color = "red"},
             {.kind = ControlKind::Label, .name = "Label190", .left = 176, .top = 176, .text = "Длина:"},
             {.kind = ControlKind::Edit, .name = "Edit66", .left = 176, .top = 192, .width = 65, .height = 21, .text = "1"},
             {.kind = ControlKind::Label, .name = "Label191", .left = 248, .top = 200, .text = "метры"},

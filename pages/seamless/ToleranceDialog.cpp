@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 using namespace tyz;
 
@@ -54,14 +55,33 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Отклонения"));
     setFont(pixelFont("Tahoma", 11));
     setFixedSize(kClientWidth, kClientHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen();
 
     m_controls = buildControls(this, dialogControls());
     if (auto* classes = control<ComboBox>("ComboBox1"))
         classes->onChange = [this] { ComboBox1Change(); };
     if (auto* close = control<Button>("Button1"))
         close->onClick = [this] { Button1Click(); };
+}
+
+void TForm1::centreOnScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole window, frame included, goes to the middle of the screen.
+    const QSize outer = frameGeometry().size();
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // Every opening shows the dialog in the middle of the screen, wherever it was moved to
+    // the last time.
+    if (!event->spontaneous())
+        centreOnScreen();
+    QDialog::showEvent(event);
 }
 
 void TForm1::ComboBox1Change()

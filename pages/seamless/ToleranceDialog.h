@@ -27,7 +27,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void centreOnScreen();
+
     tyz::ControlMap m_controls;
 };
