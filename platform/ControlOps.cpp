@@ -50,7 +50,7 @@ void WriteControlText(QWidget* control, const QString& text)
     }
 }
 
-int ReadSelectedIndex(const ComboBox* list) { return list->selectedIndex(); }
+int ReadSelectedIndex(const ComboBox* list) { return list ? list->selectedIndex() : -1; }
 void WriteSelectedIndex(ComboBox* list, int index) { list->writeSelectedIndex(index); }
 void ClearListItems(ComboBox* list) { list->clearItems(); }
 void AddListItem(ComboBox* list, const QString& text) { list->addListItem(text); }

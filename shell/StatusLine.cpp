@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -52,6 +53,25 @@ QString FormatClockTime(const QTime& time, const QLocale& locale)
         text = (markAt < hourAt) ? mark + u' ' + text : text + u' ' + mark;
     }
     return text;
+}
+
+QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
+{
+    // Every hour (the AM/PM mark and the hour's digits vary), each with every minute: digits
+    // need not be equally wide.
+    QString widest;
+    int widestWidth = -1;
+    for (int h = 0; h < 24; ++h) {
+        for (int m = 0; m < 60; ++m) {
+            const QString text = QStringLiteral("Текущее время: ") + FormatClockTime(QTime(h, m, m), locale);
+            const int width = metrics.horizontalAdvance(text);
+            if (width > widestWidth) {
+                widestWidth = width;
+                widest = text;
+            }
+        }
+    }
+    return widest;
 }
 
 StatusHints::StatusHints(QWidget* window, StatusPanel* panel) : QObject(window), m_window(window), m_panel(panel)

@@ -1,14 +1,8 @@
 #include "shell/TyzMainFrm.h"
 
 #include "pages/common/Boxes.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "pages/common/NumberText.h"
-#include "pages/nonferrous/NonferrousCatalog.h"
-#include "pages/nonferrous/WireCatalog.h"
-#include "pages/pipes/PipeCatalog.h"
-#include "pages/rolled/RolledCatalog.h"
-#include "pages/seamless/SeamlessCatalog.h"
-#include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Dispatcher.h"
@@ -21,6 +15,7 @@
 #include "shell/Banner.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorLayout.h"
+#include "shell/PageCatalogues.h"
 #include "shell/PageNumbers.h"
 #include "shell/PageStatusTexts.h"
 #include "shell/Pictures.h"
@@ -138,6 +133,7 @@ void TForm5::buildFrame()
     StatusBar1->setGeometry(0, 438, 592, 19);
     StatusBar1->addPanel(451, Qt::AlignLeft);
     StatusBar1->addPanel(140, Qt::AlignHCenter);
+    fitClockPanel();
 
     m_hints = new StatusHints(this, StatusBar1->panel(0));
 
@@ -194,6 +190,10 @@ void TForm5::buildMenu()
     addCommand(help, "N9", "Начальная страница программы", nullptr, &TForm5::N9Click);
     addCommand(help, "Norvane1", "Norvane", nullptr, &TForm5::Norvane1Click);
 
+    // Drop-down menus are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {actions, help})
+        menu->setFont(font());
+
     m_hints->trackMenu(actions);
     m_hints->trackMenu(help);
 }
@@ -201,8 +201,7 @@ void TForm5::buildMenu()
 QList<PageEntry> TForm5::catalogPages()
 {
     QList<PageEntry> entries;
-    for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages(), rolledPages(),
-                                 pipePages(), seamlessPages(), wirePages(), nonferrousPages()})
+    for (const auto& catalog : pageCatalogues())
         for (const PageEntry& entry : catalog)
             entries.append(entry);
     return entries;
@@ -276,6 +275,19 @@ void TForm5::FormCreate()
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     N7->setEnabled(false);
     RxGIFAnimator1->setAnimate(true);
+}
+
+void TForm5::fitClockPanel()
+{
+    // Where the locale's long time is wider than the clock panel (a 12-hour clock with its
+    // AM/PM mark), the clock panel widens at the expense of the hint panel beside it.
+    StatusPanel* clock = StatusBar1->panel(1);
+    const int needed = clock->widthToShow(WidestClockText(clock->textMetrics()));
+    const int extra = needed - StatusBar1->panelWidth(1);
+    if (extra <= 0)
+        return;
+    StatusBar1->setPanelWidth(0, StatusBar1->panelWidth(0) - extra);
+    StatusBar1->setPanelWidth(1, needed);
 }
 
 void TForm5::Timer1Timer()

@@ -76,6 +76,7 @@ private:
     void buildFrame();
     void buildMenu();
     void buildPages();
+    void fitClockPanel();
     void FormClose();
     void createDialogs();
     void setStayOnTop(bool stayOnTop);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -23,13 +24,6 @@ BoxRecorder::BoxRecorder()
 
 BoxRecorder::~BoxRecorder() { tyz::setBoxHook(std::move(m_previous)); }
 
-SeparatorScope::SeparatorScope(QChar separator) : m_previous(tyz::LocaleDecimalSeparator())
-{
-    tyz::setLocaleDecimalSeparator(separator);
-}
-
-SeparatorScope::~SeparatorScope() { tyz::setLocaleDecimalSeparator(m_previous); }
-
 void clickWidget(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -40,12 +34,14 @@ void pickItem(tyz::ComboBox* list, int index)
     list->window()->activateWindow();
     list->showPopup();
     QAbstractItemView* view = list->view();
-    QTest::qWaitFor([view] { return view->isVisible(); }, 1000);
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
+        throw std::runtime_error("the drop-down list did not open");
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
     view->scrollTo(item);
     const QRect rect = view->visualRect(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 1000))
+        throw std::runtime_error("the drop-down list did not close after the pick");
 }
 
 void typeText(QWidget* widget, const QString& text)

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <memory>
 
+#include "NumberTestSupport.h"
 #include "platform/Links.h"
 #include "platform/MessageBoxes.h"
 
@@ -50,16 +51,6 @@ public:
 
 private:
     tyz::UrlOpenHook m_previous;
-};
-
-// Sets the decimal separator for the test's lifetime.
-class SeparatorScope {
-public:
-    explicit SeparatorScope(QChar separator);
-    ~SeparatorScope();
-
-private:
-    QChar m_previous;
 };
 
 // Real user input.

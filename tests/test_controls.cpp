@@ -46,7 +46,7 @@ struct Fixture : ::testing::Test {
         button->onClick = [this] { events << QStringLiteral("button"); };
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowExposed(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 };
 
@@ -150,6 +150,8 @@ TEST_F(Fixture, APickSurvivesAWriteIntoTheSameListDuringItsHandlers)
     WriteControlText(list, QStringLiteral("Не выбрано"));
     EXPECT_EQ(list->selectedIndex(), -1);
 }
+
+TEST(ControlOps, NoListHasNothingSelected) { EXPECT_EQ(ReadSelectedIndex(nullptr), -1); }
 
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
 {

@@ -1,4 +1,5 @@
-// The number conversions, character for character, with both decimal separators.
+// The number conversions, character for character, with both decimal separators, and the
+// checked arithmetic. Linked to the number library alone: no window, no widgets.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "PageTestSupport.h"
-#include "TestSupport.h"
-#include "pages/common/Boxes.h"
+#include "NumberTestSupport.h"
 #include "pages/common/NumberText.h"
 #include "platform/Exceptions.h"
 
 using namespace tyz;
+using testing_support::messageOf;
 using testing_support::SeparatorScope;
 
 namespace {
@@ -253,19 +253,6 @@ TEST(ParseNumber, AccumulatesInExtendedPrecision)
     EXPECT_EQ(ParseNumber(QStringLiteral("9.46")), 9.46L);
 }
 
-class NumbersOnAPage : public testing_support::PageTest {};
-
-TEST_F(NumbersOnAPage, QuantitiesAtTheEdgeOfTheRangeKeepTheirDigits)
-{
-    testing_support::PageDriver p(form.get(), "abcPage4");
-    runSingleListCases(p, {"RadioGroup5", "ComboBox4", "Edit7", "Button9", "Edit8"}, {
-        {0, 1, "100000e-4935", "9.46E-4930"},
-        {0, 1, "24.3e-4932", "2.29878E-4930"},
-        {0, 1, "9545E906", "9.02957E910"},
-    });
-    EXPECT_EQ(boxes.count(), 0);
-}
-
 struct FormatCase {
     long double value;
     int precision;
@@ -341,47 +328,9 @@ TEST(Arithmetic, RaisesTheFloatingPointExceptions)
     EXPECT_EQ(ext::toDouble(-(largest + halfUnit / 2)), -DBL_MAX);
     EXPECT_THROW(ext::toDouble(largest + halfUnit), EOverflow);
     EXPECT_THROW(ext::toDouble(-(largest + halfUnit)), EOverflow);
-    try {
-        ext::divide(1.0L, 0.0L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point division by zero"));
-    }
-    try {
-        ext::divide(0.0L, 0.0L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Invalid floating point operation"));
-    }
-    try {
-        ext::multiply(1e4000L, 1e4000L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point overflow"));
-    }
-}
-
-TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
-{
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
-        {"Ends with a stop.", "Ends with a stop."},
-        {"Ends with a blank ", "Ends with a blank "},
-        {"Ends with a digit 5", "Ends with a digit 5."},
-        {"Ends with a comma,", "Ends with a comma,"},
-        {"Ends with a slash/", "Ends with a slash/."},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
-}
-
-TEST(ApplicationTitle, CutsAtTheFirstStopAndLowersTheRest)
-{
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("C:/x/CALC.EXE")), QStringLiteral("Calc"));
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("/usr/bin/tyazhemer")), QStringLiteral("tyazhemer"));
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("/opt/My.Prog.bin")), QStringLiteral("My"));
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("/opt/TyazheMer")), QStringLiteral("Tyazhemer"));
+    EXPECT_EQ(messageOf([] { ext::divide(1.0L, 0.0L); }), QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(messageOf([] { ext::divide(0.0L, 0.0L); }), QStringLiteral("Invalid floating point operation"));
+    EXPECT_EQ(messageOf([] { ext::multiply(1e4000L, 1e4000L); }), QStringLiteral("Floating point overflow"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/StatusBar.h"
