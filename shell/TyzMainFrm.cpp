@@ -11,8 +11,8 @@
 #include "platform/StatusBar.h"
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
-#include "shell/DeferredPage.h"
 #include "shell/Banner.h"
+#include "shell/DeferredPage.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorLayout.h"
 #include "shell/PageCatalogues.h"
@@ -96,7 +96,7 @@ TForm5::TForm5(QWidget* parent)
     buildFrame();
     buildPages();
     FormCreate();
-
+    // The about box and the tolerance dialog follow once the window is on the screen.
 }
 
 TForm5::~TForm5()
