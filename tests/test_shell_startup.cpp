@@ -24,6 +24,7 @@
 #include "shell/DeferredPage.h"
 #include "shell/Navigator.h"
 #include "shell/Pictures.h"
+#include "shell/StatusLine.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -215,6 +216,26 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
     EXPECT_EQ(installedFamily(u("MS Sans Serif")), u("MS Sans Serif"));
     // The window's own font keeps the layout's name.
     EXPECT_EQ(form->font().family(), u("Tahoma"));
+}
+
+}  // namespace
+
+namespace {
+
+// The clock's widest text is found without measuring every minute of the day, and is as
+// wide as the widest of them all.
+TEST(Startup, TheWidestClockTextIsTheWidestOfTheDay)
+{
+    auto form = makeMainWindow();
+    const QFontMetrics metrics(form->font());
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Russian, QLocale::Russia),
+                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Korean, QLocale::SouthKorea)}) {
+        int widest = -1;
+        for (int h = 0; h < 24; ++h)
+            for (int m = 0; m < 60; ++m)
+                widest = std::max(widest, metrics.horizontalAdvance(u("Текущее время: ") + FormatClockTime(QTime(h, m, m), locale)));
+        EXPECT_EQ(metrics.horizontalAdvance(WidestClockText(metrics, locale)), widest) << locale.name().toStdString();
+    }
 }
 
 }  // namespace
