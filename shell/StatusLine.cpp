@@ -63,10 +63,9 @@ QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
     // need not be equally wide. The minutes and the hour sit apart, between separators, so a
     // minute that is wider than another is wider whatever the hour: the minutes are ranked at
     // one hour, and every hour is tried with the few widest (1440 texts would take as long to
-    // measure as the rest of the window takes to build).
-    const auto text = [&](int h, int m) {
-        return QStringLiteral("Текущее время: ") + FormatClockTime(QTime(h, m, m), locale);
-    };
+    // measure as the rest of the window takes to build). The caption before the time is the
+    // same in every text and ends in a blank: only the time is measured.
+    const auto text = [&](int h, int m) { return FormatClockTime(QTime(h, m, m), locale); };
     QList<std::pair<int, int>> minutes;  // width at hour 0, minute
     for (int m = 0; m < 60; ++m)
         minutes.append({metrics.horizontalAdvance(text(0, m)), m});
@@ -85,7 +84,7 @@ QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
             }
         }
     }
-    return widest;
+    return QStringLiteral("Текущее время: ") + widest;
 }
 
 StatusHints::StatusHints(QWidget* window, StatusPanel* panel) : QObject(window), m_window(window), m_panel(panel)
