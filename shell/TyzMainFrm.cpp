@@ -282,7 +282,20 @@ void TForm5::fitClockPanel()
     // Where the locale's long time is wider than the clock panel (a 12-hour clock with its
     // AM/PM mark), the clock panel widens at the expense of the hint panel beside it.
     StatusPanel* clock = StatusBar1->panel(1);
-    const int needed = clock->widthToShow(WidestClockText(clock->textMetrics()));
+    // Most locales' times fit as laid out: when even a time with every digit at its widest,
+    // and two pixels to spare, fits, no time of day needs measuring.
+    const QFontMetrics metrics = clock->textMetrics();
+    QString bound = QStringLiteral("Текущее время: ") + FormatClockTime(QTime(23, 58, 58));
+    QChar widestDigit = u'0';
+    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = digit;
+    for (QChar& c : bound)
+        if (c.isDigit())
+            c = widestDigit;
+    if (clock->widthToShow(bound) + 2 <= StatusBar1->panelWidth(1))
+        return;
+    const int needed = clock->widthToShow(WidestClockText(metrics));
     const int extra = needed - StatusBar1->panelWidth(1);
     if (extra <= 0)
         return;
