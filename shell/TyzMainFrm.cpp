@@ -284,16 +284,21 @@ void TForm5::fitClockPanel()
     StatusPanel* clock = StatusBar1->panel(1);
     // Most locales' times fit as laid out: when even a time with every digit at its widest,
     // and two pixels to spare, fits, no time of day needs measuring.
+    // The morning's and the evening's mark are both tried.
     const QFontMetrics metrics = clock->textMetrics();
-    QString bound = QStringLiteral("Текущее время: ") + FormatClockTime(QTime(23, 58, 58));
     QChar widestDigit = u'0';
     for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
         if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
             widestDigit = digit;
-    for (QChar& c : bound)
-        if (c.isDigit())
-            c = widestDigit;
-    if (clock->widthToShow(bound) + 2 <= StatusBar1->panelWidth(1))
+    int bound = 0;
+    for (const QTime& time : {QTime(11, 58, 58), QTime(23, 58, 58)}) {
+        QString text = QStringLiteral("Текущее время: ") + FormatClockTime(time);
+        for (QChar& c : text)
+            if (c.isDigit())
+                c = widestDigit;
+        bound = std::max(bound, clock->widthToShow(text));
+    }
+    if (bound + 2 <= StatusBar1->panelWidth(1))
         return;
     const int needed = clock->widthToShow(WidestClockText(metrics));
     const int extra = needed - StatusBar1->panelWidth(1);
