@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <limits>
 
 using namespace tyz;
 
@@ -293,10 +294,14 @@ void TForm5::fitClockPanel()
     int bound = 0;
     for (const QTime& time : {QTime(11, 58, 58), QTime(23, 58, 58)}) {
         QString text = QStringLiteral("Текущее время: ") + FormatClockTime(time);
-        for (QChar& c : text)
-            if (c.isDigit())
+        bool latinDigits = true;
+        for (QChar& c : text) {
+            if (c >= u'0' && c <= u'9')
                 c = widestDigit;
-        bound = std::max(bound, clock->widthToShow(text));
+            else if (c.isDigit())
+                latinDigits = false;  // the locale's own digits: measured one by one below
+        }
+        bound = std::max(bound, latinDigits ? clock->widthToShow(text) : std::numeric_limits<int>::max() - 2);
     }
     if (bound + 2 <= StatusBar1->panelWidth(1))
         return;
