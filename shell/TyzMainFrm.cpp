@@ -55,19 +55,32 @@ void ensureLayoutFont()
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         // "Arial" is asked for as the installed face it stands for (its metric twin, which
         // is also what the system's font configuration gives for it), so that its sizes are
-        // loaded once. "MS Sans Serif" keeps its name: the face is Tahoma's, but the system
-        // tunes its rendering, and so its line spacing, after the name asked for.
+        // loaded once.
         const QStringList installed = QFontDatabase::families();
-        for (const QString family : {QStringLiteral("Arial")}) {
-            if (installed.contains(family, Qt::CaseInsensitive))
-                continue;
-            // Only its metric twin, the first substitute, stands in.
-            const QString twin = QFont::substitutes(family).value(0);
+        const auto installedName = [&](const QString& family) {
             const auto it = std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
-                return name.compare(twin, Qt::CaseInsensitive) == 0;
+                return name.compare(family, Qt::CaseInsensitive) == 0;
             });
-            if (!twin.isEmpty() && it != installed.cend())
-                setFamilyStandIn(family, *it);
+            return it != installed.cend() ? *it : QString();
+        };
+        if (installedName(QStringLiteral("Arial")).isEmpty()) {
+            // Only its metric twin, the first substitute, stands in.
+            const QString twin = installedName(QFont::substitutes(QStringLiteral("Arial")).value(0));
+            if (!twin.isEmpty())
+                setFamilyStandIn(QStringLiteral("Arial"), twin);
+        }
+        // "MS Sans Serif" comes out as the first of its installed substitutes, under the name
+        // the substitutes spell it with: the font is then the very one the name would give
+        // (its rendering is tuned after that name, so the installed family's own spelling
+        // would draw differently), without first searching the system's fallbacks for a
+        // face named "MS Sans Serif" for every script.
+        if (installedName(QStringLiteral("MS Sans Serif")).isEmpty()) {
+            for (const QString& substitute : QFont::substitutes(QStringLiteral("MS Sans Serif"))) {
+                if (!installedName(substitute).isEmpty()) {
+                    setFamilyStandIn(QStringLiteral("MS Sans Serif"), substitute);
+                    break;
+                }
+            }
         }
         return true;
     }();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -212,10 +213,23 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(u("Liberation Sans")) && !installed.contains(u("Arial")))
         EXPECT_EQ(installedFamily(u("Arial")), u("Liberation Sans"));
-    // Same face, but rendered as tuned for the name asked for: it keeps its name.
-    EXPECT_EQ(installedFamily(u("MS Sans Serif")), u("MS Sans Serif"));
     // The window's own font keeps the layout's name.
     EXPECT_EQ(form->font().family(), u("Tahoma"));
+    // A family asked for by its stand-in draws exactly as it does under the layout's name:
+    // the same face, the same line spacing, the same rendering.
+    const auto drawn = [](const QFont& font) {
+        QImage image(QSize(240, 40), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::TextWordWrap, u("Уголок равнополочный\nSheet 12,5 мм"));
+        return std::make_pair(image, QFontMetrics(font).lineSpacing());
+    };
+    for (const char* family : {"Arial", "MS Sans Serif", "Tahoma"})
+        for (bool bold : {false, true})
+            EXPECT_EQ(drawn(installedPixelFont(family, 11, bold)), drawn(pixelFont(family, 11, bold)))
+                << family << (bold ? " bold" : "");
 }
 
 }  // namespace
