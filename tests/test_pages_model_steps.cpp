@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "TestSupport.h"
 #include "pages/common/CalculationPage.h"
 #include "platform/ControlOps.h"
@@ -52,10 +55,7 @@ protected:
     template <class T = QWidget>
     T* c(const char* name) const
     {
-        T* w = m_page->control<T>(name);
-        if (!w)
-            throw std::runtime_error(std::string("no control ") + name);
-        return w;
+        return m_page->requiredControl<T>(name);
     }
     QString text(const char* name) const { return ReadControlText(c(name)); }
 
@@ -237,6 +237,53 @@ TEST_F(ModelSteps, AGramsTableAnswersInKilograms)
     setEditText(c("Quantity"), u8("1"));
     clickWidget(c("Calculate"));
     EXPECT_EQ(text("Result"), u8("472.5"));
+}
+
+// A page whose own code looks up one control by name, of the kind it needs.
+template <class T>
+class LookupPage : public CalculationPage {
+public:
+    LookupPage(const PageDecl& decl, const char* name) : CalculationPage(decl, nullptr)
+    {
+        requiredControl<T>(name)->setProperty("lookedUp", true);
+    }
+};
+
+// The message a page's lookup of a control fails with; empty when it does not fail.
+template <class T>
+std::string lookupFailure(const PageDecl& decl, const char* name)
+{
+    try {
+        LookupPage<T> page(decl, name);
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST_F(ModelSteps, AMisspeltControlNameInAPagesCodeFailsLoudly)
+{
+    static const PageDecl decl{
+        .name = "testPage7",
+        .statusText = "Текущий расчет: проба",
+        .controls = singleListControls(),
+        .modeSelector = "Mode",
+        .sizeList = "List",
+        .quantityInput = "Quantity",
+        .resultField = "Result",
+        .clearButton = "Clear",
+        .calculateButton = "Calculate",
+        .table = kRows,
+    };
+    EXPECT_EQ(lookupFailure<Button>(decl, "Calculate"), "");
+    EXPECT_EQ(lookupFailure<Button>(decl, "Calculte"), "testPage7: no control \"Calculte\"");
+    EXPECT_EQ(lookupFailure<ComboBox>(decl, "Quantity"), "testPage7: control \"Quantity\" is not a tyz::ComboBox");
+
+    // The tolerant lookup still answers nothing for a control the page may lack.
+    show(new CalculationPage(decl, nullptr));
+    EXPECT_EQ(m_page->control("Calculte"), nullptr);
+    EXPECT_EQ(m_page->control<ComboBox>("Quantity"), nullptr);
+    EXPECT_NE(m_page->control<Edit>("Quantity"), nullptr);
 }
 
 }  // namespace

@@ -24,11 +24,23 @@ public:
     virtual void ShowStatusText();
     virtual void FillSecondList();
 
-    // Finds a control of the page by its layout name.
+    // Finds a control of the page by its layout name; nullptr when the page has none of that
+    // name and kind (for controls a page may lack, or roles it may leave empty).
     template <class T = QWidget>
     T* control(const char* name) const
     {
         return qobject_cast<T*>(m_controls.value(QString::fromUtf8(name)));
+    }
+
+    // Finds a control the page's own code cannot do without. A name the page does not have,
+    // or one of a control of another kind, is a fault in the page: it throws
+    // std::logic_error naming the page and the control.
+    template <class T = QWidget>
+    T* requiredControl(const char* name) const
+    {
+        if (T* found = control<T>(name))
+            return found;
+        missingControl(name, T::staticMetaObject.className());
     }
 
 protected:
@@ -57,6 +69,7 @@ protected:
 
 private:
     void bindHandlers();
+    [[noreturn]] void missingControl(const char* name, const char* kind) const;
 
     const PageDecl& m_decl;
     ControlMap m_controls;
