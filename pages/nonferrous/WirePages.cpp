@@ -257,23 +257,10 @@ namespace {
 // The bronze, thermo-electrode and nickel-silver pages share one layout but for their names,
 // the height of the result group and where its rows stand.
 struct SectionWireNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* sizeCaption;
-    const char* sizeList;
-    const char* inputCaption;
-    const char* quantityInput;
-    const char* inputUnit;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* resultUnit;
+    SingleListNames names;
     const char* areaCaption;
     const char* areaUnit;
-    const char* resultField;
     const char* areaField;
-    const char* calculateButton;
-    const char* clearButton;
 };
 
 // The vertical places that differ between the two layouts.
@@ -288,18 +275,19 @@ struct SectionWireRows {
 constexpr SectionWireRows kBronzeRows = {16, 97, 124, 156, 192, 121, 72};
 constexpr SectionWireRows kLowerRows = {16, 97, 132, 172, 208, 105, 64};
 
-PageDecl sectionWirePage(const SectionWireNames& n, const SectionWireRows& r,
+PageDecl sectionWirePage(const SectionWireNames& section, const SectionWireRows& r,
                          std::vector<const char*> sizes)
 {
-    return PageDecl{
+    const SingleListNames& n = section.names;
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
         .controls = {
             {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = r.modeTop, .width = 321,
              .height = r.modeHeight, .text = "Рассчитать", .items = wireModes()},
-            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 72, .top = r.sizeTop + 4, .width = 105, .height = 13,
+            {.kind = ControlKind::Label, .name = n.listCaption, .left = 72, .top = r.sizeTop + 4, .width = 105, .height = 13,
              .text = "Диаметр проволоки:"},
-            {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = 184, .top = r.sizeTop, .width = 73, .height = 21,
+            {.kind = ControlKind::ComboBox, .name = n.list, .left = 184, .top = r.sizeTop, .width = 73, .height = 21,
              .text = "Выбор", .items = std::move(sizes)},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = r.quantityTop + 4, .width = 36, .height = 13,
              .text = "Длина:"},
@@ -313,32 +301,25 @@ PageDecl sectionWirePage(const SectionWireNames& n, const SectionWireRows& r,
              .text = "Масса:", .parent = n.resultGroup},
             {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 61, .height = 13,
              .text = "килограммы", .parent = n.resultGroup},
-            {.kind = ControlKind::Label, .name = n.areaCaption, .left = 40, .top = r.areaTop + 8, .width = 95, .height = 13,
+            {.kind = ControlKind::Label, .name = section.areaCaption, .left = 40, .top = r.areaTop + 8, .width = 95, .height = 13,
              .text = "Плащадь сечения:", .parent = n.resultGroup},
-            {.kind = ControlKind::Label, .name = n.areaUnit, .left = 240, .top = r.areaTop + 8, .width = 18, .height = 13,
+            {.kind = ControlKind::Label, .name = section.areaUnit, .left = 240, .top = r.areaTop + 8, .width = 18, .height = 13,
              .text = "мм2", .parent = n.resultGroup},
             {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 21,
              .parent = n.resultGroup},
-            {.kind = ControlKind::Edit, .name = n.areaField, .left = 144, .top = r.areaTop, .width = 89, .height = 21,
+            {.kind = ControlKind::Edit, .name = section.areaField, .left = 144, .top = r.areaTop, .width = 89, .height = 21,
              .parent = n.resultGroup},
             {.kind = ControlKind::Button, .name = n.calculateButton, .left = 176, .top = 328, .width = 75, .height = 25,
              .text = "Расчет"},
             {.kind = ControlKind::Button, .name = n.clearButton, .left = 264, .top = 328, .width = 75, .height = 25,
              .text = "Очистить"},
         },
-        .modeSelector = n.modeSelector,
-        .sizeList = n.sizeList,
-        .quantityInput = n.quantityInput,
-        .resultField = n.resultField,
-        .clearButton = n.clearButton,
-        .calculateButton = n.calculateButton,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
         .captions = {kWireMassByLength, kWireLengthByMass},
-        .clear = {{ClearAction::WriteText, n.sizeList, "Выбор"},
+        .clear = {{ClearAction::WriteText, n.list, "Выбор"},
                   {ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""},
-                  {ClearAction::WriteText, n.areaField, ""}},
-    };
+                  {ClearAction::WriteText, section.areaField, ""}},
+    });
 }
 
 // Either mode writes the section area first, then the mass or the length.
@@ -353,7 +334,7 @@ FormulaPageDecl bronzeWirePage(const SectionWireNames& n, std::vector<const char
     return FormulaPageDecl{
         .page = sectionWirePage(n, kBronzeRows, std::move(sizes)),
         .density = density,
-        .outputs = areaThenResult(n.areaField, n.resultField),
+        .outputs = areaThenResult(n.areaField, n.names.resultField),
     };
 }
 
@@ -362,9 +343,10 @@ FormulaPageDecl bronzeWirePage(const SectionWireNames& n, std::vector<const char
 const FormulaPageDecl& tinZincBronzeWirePage()
 {
     static const FormulaPageDecl decl = bronzeWirePage(
-        {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51", "Label311",
-         "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Label315", "Label316", "Label317",
-         "Edit103", "Edit104", "Button101", "Button102"},
+        {.names = {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51",
+                   "Label311", "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Edit103",
+                   "Label315", "Button101", "Button102"},
+         .areaCaption = "Label316", .areaUnit = "Label317", .areaField = "Edit104"},
         listItems(kTinZincBronzeWireSizes), 8.71L);
     return decl;
 }
@@ -372,9 +354,10 @@ const FormulaPageDecl& tinZincBronzeWirePage()
 const FormulaPageDecl& siliconManganeseBronzeWirePage()
 {
     static const FormulaPageDecl decl = bronzeWirePage(
-        {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52", "Label318",
-         "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Label322", "Label323", "Label324",
-         "Edit106", "Edit107", "Button103", "Button104"},
+        {.names = {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52",
+                   "Label318", "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Edit106",
+                   "Label322", "Button103", "Button104"},
+         .areaCaption = "Label323", .areaUnit = "Label324", .areaField = "Edit107"},
         listItems(kSiliconManganeseBronzeWireSizes), 8.47L);
     return decl;
 }
@@ -382,9 +365,10 @@ const FormulaPageDecl& siliconManganeseBronzeWirePage()
 const FormulaPageDecl& berylliumBronzeWirePage()
 {
     static const FormulaPageDecl decl = bronzeWirePage(
-        {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
-         "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Label329", "Label330", "Label331",
-         "Edit109", "Edit110", "Button105", "Button106"},
+        {.names = {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
+                   "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Edit109", "Label329",
+                   "Button105", "Button106"},
+         .areaCaption = "Label330", .areaUnit = "Label331", .areaField = "Edit110"},
         listItems(kBerylliumBronzeWireSizes), 8.2L);
     return decl;
 }
@@ -396,9 +380,10 @@ const FormulaPageDecl& thermoelectrodeWirePage()
         rows.modeTop = 40;
         rows.modeHeight = 81;
         PageDecl page = sectionWirePage(
-            {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332", "ComboBox73",
-             "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Label336", "Label337", "Label338", "Edit112",
-             "Edit113", "Button107", "Button108"},
+            {.names = {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332",
+                       "ComboBox73", "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Edit112", "Label336",
+                       "Button107", "Button108"},
+             .areaCaption = "Label337", .areaUnit = "Label338", .areaField = "Edit113"},
             rows, listItems(kThermoelectrodeWireSizes));
         // The grade list stands at the top but comes last in the tab order; the clear keeps it.
         page.controls.push_back({.kind = ControlKind::Label, .name = "Label339", .left = 56, .top = 19, .width = 93,
@@ -424,9 +409,11 @@ const FormulaPageDecl& thermoelectrodeWirePage()
 const FormulaPageDecl& nickelSilverWirePage()
 {
     static const FormulaPageDecl decl{
-        .page = sectionWirePage({"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55",
-                                 "Label340", "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343",
-                                 "Label344", "Label345", "Label346", "Edit115", "Edit116", "Button109", "Button110"},
+        .page = sectionWirePage(
+            {.names = {"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55", "Label340",
+           "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343", "Edit115", "Label344",
+           "Button109", "Button110"},
+ .areaCaption = "Label345", .areaUnit = "Label346", .areaField = "Edit116"},
                                 kLowerRows, listItems(kNickelSilverWireSizes)),
         .density = 8.7L,
         // By length, area and mass pass through a 64-bit double and print 3 and 4 digits; by
