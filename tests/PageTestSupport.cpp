@@ -105,8 +105,10 @@ QStringList tabOrder(QWidget* page, const QStringList& names)
 
 void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts)
 {
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p.text(labels[i]), u8(texts[i])) << labels[i];
+    for (int i = 0; i < 4; ++i) {
+        if (labels[i])
+            EXPECT_EQ(p.text(labels[i]), u8(texts[i])) << labels[i];
+    }
 }
 
 void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases)

@@ -71,7 +71,8 @@ QStringList tabOrder(QWidget* page, const QStringList& names);
 
 // ------------------------------------------------------------------ texts and calculations
 
-// Four caption labels: input caption, input unit, result caption, result unit.
+// Four caption labels: input caption, input unit, result caption, result unit; nullptr
+// where the page has no such label (its text is then not checked).
 using CaptionLabels = std::array<const char*, 4>;
 void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts);
 
@@ -148,6 +149,17 @@ struct FormulaControls {
     const char* calculate;
     const char* result;
     const char* area = nullptr;  // the second field some pages write
+};
+
+// A formula page's controls by role, its status text, its clear button, and the prompts its
+// clear writes back into the lists. A page's tests keep one of these.
+struct FormulaPageRoles {
+    const char* page;
+    const char* status;
+    FormulaControls controls;
+    const char* clear;
+    const char* gradePrompt;  // nullptr without a grade list
+    const char* sizePrompt;
 };
 
 struct FormulaCase {
