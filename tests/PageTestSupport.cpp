@@ -111,6 +111,13 @@ void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std:
     }
 }
 
+void expectStatusOnMouseMove(TForm5* form, const char* page, const char* status)
+{
+    PageDriver p(form, page);
+    p.moveMouseOverPage();
+    EXPECT_EQ(p.status(), u8(status)) << page;
+}
+
 void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases)
 {
     for (const SingleListCase& c : cases) {

@@ -76,6 +76,9 @@ QStringList tabOrder(QWidget* page, const QStringList& names);
 using CaptionLabels = std::array<const char*, 4>;
 void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts);
 
+// Shows the page and moves the mouse over it: the status line then shows the page's text.
+void expectStatusOnMouseMove(TForm5* form, const char* page, const char* status);
+
 struct SingleListControls;
 struct TwoLevelControls;
 

@@ -357,11 +357,8 @@ TEST_F(AnglePages, BadQuantityKeepsTheResult)
 
 TEST_F(AnglePages, StatusTextOnMouseMove)
 {
-    for (const PageStates& s : kPages) {
-        PageDriver p(form.get(), s.page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(s.status)) << s.page;
-    }
+    for (const PageStates& s : kPages)
+        expectStatusOnMouseMove(form.get(), s.page, s.status);
 }
 
 // ------------------------------------------------------------------ equal angle

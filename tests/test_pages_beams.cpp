@@ -345,11 +345,8 @@ TEST_F(BeamPages, BadQuantityKeepsTheResult)
 
 TEST_F(BeamPages, StatusTextOnMouseMove)
 {
-    for (const BeamPage& r : kPages) {
-        PageDriver p(form.get(), r.page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(r.status)) << r.page;
-    }
+    for (const BeamPage& r : kPages)
+        expectStatusOnMouseMove(form.get(), r.page, r.status);
 }
 
 // ------------------------------------------------------------------ each page's own ways

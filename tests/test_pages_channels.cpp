@@ -398,11 +398,8 @@ TEST_F(ChannelRebarBallPages, BlanksAroundQuantityAreAccepted)
 
 TEST_F(ChannelRebarBallPages, StatusTextOnMouseMove)
 {
-    for (const ChannelPage* r : kAllPages) {
-        PageDriver p(form.get(), r->page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(r->status)) << r->page;
-    }
+    for (const ChannelPage* r : kAllPages)
+        expectStatusOnMouseMove(form.get(), r->page, r->status);
 }
 
 TEST_F(ChannelRebarBallPages, EachPageKeepsItsOwnFields)

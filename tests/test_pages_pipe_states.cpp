@@ -227,11 +227,8 @@ TEST_F(PipeStates, PlaceholdersDoNotReadTheQuantity)
 
 TEST_F(PipeStates, StatusTextOnMouseMove)
 {
-    for (const PageCase& s : kPages) {
-        PageDriver p(form.get(), s.page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(s.status)) << s.page;
-    }
+    for (const PageCase& s : kPages)
+        expectStatusOnMouseMove(form.get(), s.page, s.status);
 }
 
 TEST_F(PipeStates, FirstListChange)

@@ -712,11 +712,8 @@ TEST_F(RolledPages, BlanksAroundTheQuantity)
 
 TEST_F(RolledPages, StatusTextOnMouseMove)
 {
-    for (const PageRoles* r : kAllPages) {
-        PageDriver p(form.get(), r->page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(r->status)) << r->page;
-    }
+    for (const PageRoles* r : kAllPages)
+        expectStatusOnMouseMove(form.get(), r->page, r->status);
 }
 
 // ------------------------------------------------------------------ strip
