@@ -14,6 +14,22 @@ PageTest::~PageTest() = default;
 
 void PageTest::SetUp() { form = makeMainWindow(); }
 
+void PageTest::expectBadQuantitiesKeepTheResult(PageDriver& p, const SingleListControls& controls,
+                                                std::initializer_list<const char*> texts)
+{
+    const QString shown = p.text(controls.result);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const int before = boxes.count();
+        p.type(controls.quantity, u8(text));
+        p.press(controls.calculate);
+        ASSERT_EQ(boxes.count(), before + 1);
+        EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(text)));
+        EXPECT_EQ(boxes.boxes.back().icon, tyz::BoxIcon::Error);
+        EXPECT_EQ(p.text(controls.result), shown);
+    }
+}
+
 // ------------------------------------------------------------------ layout
 
 ControlExpectation::ControlExpectation(const char* name, const char* qtClass, int left, int top, int width,

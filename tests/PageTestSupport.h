@@ -17,6 +17,8 @@ class TForm5;
 
 namespace testing_support {
 
+struct SingleListControls;
+
 inline QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // The main window, a point as decimal separator and a recorder that answers every box.
@@ -25,6 +27,11 @@ protected:
     PageTest();
     ~PageTest() override;
     void SetUp() override;
+
+    // With a result on the page: each text, typed as the quantity and calculated, shows the
+    // invalid-number error box and leaves the result as it stood.
+    void expectBadQuantitiesKeepTheResult(PageDriver& p, const SingleListControls& controls,
+                                          std::initializer_list<const char*> texts);
 
     std::unique_ptr<TForm5> form;
     SeparatorScope separator{u'.'};
@@ -79,7 +86,6 @@ void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std:
 // Shows the page and moves the mouse over it: the status line then shows the page's text.
 void expectStatusOnMouseMove(TForm5* form, const char* page, const char* status);
 
-struct SingleListControls;
 struct TwoLevelControls;
 
 // The controls a page plays the model's roles with, by name, and its status text. A page's

@@ -186,15 +186,7 @@ TEST_F(PipeStates, BadQuantityKeepsTheResult)
         pickSize(p, s);
         p.press(s.calculate);
         ASSERT_EQ(p.text(s.result), u8(s.goodResult));
-        for (const char* bad : {"abc", "1,5", "", "2 m"}) {
-            boxes.boxes.clear();
-            p.type(s.quantity, u8(bad));
-            p.press(s.calculate);
-            ASSERT_EQ(boxes.count(), 1) << bad;
-            EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(bad)));
-            EXPECT_EQ(boxes.boxes.back().icon, tyz::BoxIcon::Error);
-            EXPECT_EQ(p.text(s.result), u8(s.goodResult)) << bad;
-        }
+        expectBadQuantitiesKeepTheResult(p, s.singleList(), {"abc", "1,5", "", "2 m"});
         // Blanks around the number are fine.
         p.type(s.quantity, QStringLiteral(" 1 "));
         p.press(s.calculate);
