@@ -1,8 +1,5 @@
 #include "pages/common/CalculationPage.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "pages/common/PageDeclCheck.h"
 #include "platform/ControlOps.h"
 #include "platform/StatusBar.h"
@@ -12,15 +9,6 @@ namespace tyz {
 namespace {
 QString u8(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
-
-void CalculationPage::missingControl(const char* name, const char* kind) const
-{
-    const std::string page = m_decl.name ? m_decl.name : "";
-    const std::string control = name ? name : "(null)";
-    if (!m_controls.contains(QString::fromUtf8(name)))
-        throw std::logic_error(page + ": no control \"" + control + "\"");
-    throw std::logic_error(page + ": control \"" + control + "\" is not a " + kind);
-}
 
 CalculationPage::CalculationPage(const PageDecl& decl, QWidget* parent) : Page(parent), m_decl(decl)
 {

@@ -29,7 +29,7 @@ public:
     template <class T = QWidget>
     T* control(const char* name) const
     {
-        return qobject_cast<T*>(m_controls.value(QString::fromUtf8(name)));
+        return findControl<T>(m_controls, name);
     }
 
     // Finds a control the page's own code cannot do without. A name the page does not have,
@@ -38,9 +38,7 @@ public:
     template <class T = QWidget>
     T* requiredControl(const char* name) const
     {
-        if (T* found = control<T>(name))
-            return found;
-        missingControl(name, T::staticMetaObject.className());
+        return requireControl<T>(m_controls, m_decl.name, name);
     }
 
 protected:
@@ -69,7 +67,6 @@ protected:
 
 private:
     void bindHandlers();
-    [[noreturn]] void missingControl(const char* name, const char* kind) const;
 
     const PageDecl& m_decl;
     ControlMap m_controls;
