@@ -8,6 +8,8 @@
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
+#include "pages/nonferrous/NonferrousPages.h"
+#include "pages/shapes/ShapesPages.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -44,6 +46,17 @@ TEST_F(BrassNutPage, Layout)
     EXPECT_FALSE(qobject_cast<QLineEdit*>(p.control("Edit100"))->isReadOnly());
     const QStringList order = {"RadioGroup50", "ComboBox69", "Edit100", "Edit101", "Button99", "Button100"};
     EXPECT_EQ(tabOrder(p.page(), order), order);
+}
+
+// The brass and steel nut pages share one layout, but the brass page declares (and so
+// creates) its list's caption before the mode selector; the steel page after it.
+TEST_F(BrassNutPage, CaptionComesFirstOnlyOnTheBrassPage)
+{
+    const auto firstTwo = [](const tyz::PageDecl& decl) {
+        return QStringList{u8(decl.controls.at(0).name), u8(decl.controls.at(1).name)};
+    };
+    EXPECT_EQ(firstTwo(tyz::brassNutPage()), QStringList({"Label306", "RadioGroup50"}));
+    EXPECT_EQ(firstTwo(tyz::steelNutPage()), QStringList({"RadioGroup48", "Label296"}));
 }
 
 TEST_F(BrassNutPage, WorkedExamplesWithComma)
