@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <string>
 
 #include "platform/ControlOps.h"
 #include "shell/TyzMainFrm.h"
@@ -13,6 +14,25 @@ PageTest::PageTest() = default;
 PageTest::~PageTest() = default;
 
 void PageTest::SetUp() { form = makeMainWindow(); }
+
+void PageTest::runQuantityErrorCases(const PageRoleNames& page, const std::function<void(PageDriver&)>& showResult,
+                                     std::initializer_list<QuantityErrorCase> cases)
+{
+    for (const QuantityErrorCase& c : cases) {
+        SCOPED_TRACE(std::string(page.page) + " mode " + std::to_string(c.mode) + " q=" + c.quantity);
+        SeparatorScope separator(QChar::fromLatin1(c.separator));
+        PageDriver p(form.get(), page.page);
+        p.mode(page.mode, c.mode);
+        showResult(p);
+        const QString before = p.text(page.result);
+        const int count = boxes.count();
+        p.type(page.quantity, u8(c.quantity));
+        p.press(page.calculate);
+        ASSERT_EQ(boxes.count(), count + 1);
+        EXPECT_EQ(boxes.lastText(), u8(c.message));
+        EXPECT_EQ(p.text(page.result), before);
+    }
+}
 
 void PageTest::expectBadQuantitiesKeepTheResult(PageDriver& p, const SingleListControls& controls,
                                                 std::initializer_list<const char*> texts)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -18,6 +19,15 @@ class TForm5;
 namespace testing_support {
 
 struct SingleListControls;
+struct PageRoleNames;
+
+// A quantity that fails: under this decimal separator and in this mode, the box's text.
+struct QuantityErrorCase {
+    char separator;
+    int mode;
+    const char* quantity;
+    const char* message;
+};
 
 inline QString u8(const char* text) { return QString::fromUtf8(text); }
 
@@ -32,6 +42,12 @@ protected:
     // invalid-number error box and leaves the result as it stood.
     void expectBadQuantitiesKeepTheResult(PageDriver& p, const SingleListControls& controls,
                                           std::initializer_list<const char*> texts);
+
+    // For each case, on the page shown afresh under the case's separator: the mode, a result
+    // that showResult brings, then the quantity typed and calculated shows one box with the
+    // case's text and leaves the result as it stood.
+    void runQuantityErrorCases(const PageRoleNames& page, const std::function<void(PageDriver&)>& showResult,
+                               std::initializer_list<QuantityErrorCase> cases);
 
     std::unique_ptr<TForm5> form;
     SeparatorScope separator{u'.'};

@@ -221,16 +221,9 @@ TEST_F(CablePages, NoLayoutWritesZeroWithoutReadingTheQuantity)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-struct ErrorCase {
-    char separator;
-    int mode;
-    const char* quantity;
-    const char* message;
-};
-
 TEST_F(CablePages, FailuresKeepTheResult)
 {
-    const ErrorCase cases[] = {
+    const std::initializer_list<QuantityErrorCase> cases = {
         {'.', 0, "1E400", "Floating point overflow."},
         {',', 0, "1E400", "Floating point overflow."},
         {'.', 1, "1E400", "Floating point overflow."},
@@ -244,22 +237,11 @@ TEST_F(CablePages, FailuresKeepTheResult)
         {'.', 0, "2 м", "'2 м' is not a valid floating point value."},
     };
     for (const CablePage& c : {kCopper, kAluminium}) {
-        for (const ErrorCase& e : cases) {
-            SCOPED_TRACE(std::string(c.page) + " mode " + std::to_string(e.mode) + " q=" + e.quantity);
-            SeparatorScope separator(QChar::fromLatin1(e.separator));
-            PageDriver p(form.get(), c.page);
-            p.mode(c.mode, e.mode);
+        runQuantityErrorCases(c, [&c](PageDriver& p) {
             p.pick(c.list, 0);
             p.press(c.calculate);
-            const QString before = p.text(c.result);
-            ASSERT_NE(before, QStringLiteral("0"));
-            const int count = boxes.count();
-            p.type(c.quantity, u8(e.quantity));
-            p.press(c.calculate);
-            ASSERT_EQ(boxes.count(), count + 1);
-            EXPECT_EQ(boxes.lastText(), u8(e.message));
-            EXPECT_EQ(p.text(c.result), before);
-        }
+            ASSERT_NE(p.text(c.result), QStringLiteral("0"));
+        }, cases);
     }
 }
 
