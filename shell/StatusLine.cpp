@@ -1,5 +1,7 @@
 #include "shell/StatusLine.h"
 
+#include <algorithm>
+
 #include "platform/StatusBar.h"
 
 #include <QAction>
@@ -58,20 +60,31 @@ QString FormatClockTime(const QTime& time, const QLocale& locale)
 QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
 {
     // Every hour (the AM/PM mark and the hour's digits vary), each with every minute: digits
-    // need not be equally wide.
+    // need not be equally wide. The minutes and the hour sit apart, between separators, so a
+    // minute that is wider than another is wider whatever the hour: the minutes are ranked at
+    // one hour, and every hour is tried with the few widest (1440 texts would take as long to
+    // measure as the rest of the window takes to build). The caption before the time is the
+    // same in every text and ends in a blank: only the time is measured.
+    const auto text = [&](int h, int m) { return FormatClockTime(QTime(h, m, m), locale); };
+    QList<std::pair<int, int>> minutes;  // width at hour 0, minute
+    for (int m = 0; m < 60; ++m)
+        minutes.append({metrics.horizontalAdvance(text(0, m)), m});
+    std::stable_sort(minutes.begin(), minutes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const qsizetype candidates = std::min<qsizetype>(3, minutes.size());
+
     QString widest;
     int widestWidth = -1;
     for (int h = 0; h < 24; ++h) {
-        for (int m = 0; m < 60; ++m) {
-            const QString text = QStringLiteral("Текущее время: ") + FormatClockTime(QTime(h, m, m), locale);
-            const int width = metrics.horizontalAdvance(text);
+        for (qsizetype i = 0; i < candidates; ++i) {
+            const QString candidate = text(h, minutes[i].second);
+            const int width = metrics.horizontalAdvance(candidate);
             if (width > widestWidth) {
                 widestWidth = width;
-                widest = text;
+                widest = candidate;
             }
         }
     }
-    return widest;
+    return QStringLiteral("Текущее время: ") + widest;
 }
 
 StatusHints::StatusHints(QWidget* window, StatusPanel* panel) : QObject(window), m_window(window), m_panel(panel)

@@ -94,6 +94,7 @@ std::unique_ptr<TForm5> makeMainWindow()
 #include "platform/ControlOps.h"
 #include "platform/StatusBar.h"
 #include "shell/AnimationFrame.h"
+#include "shell/DeferredPage.h"
 
 namespace testing_support {
 
@@ -106,6 +107,11 @@ PageDriver::PageDriver(TForm5* form, const char* pageName) : m_form(form)
     // The slide-in is not what these tests look at: end it at once.
     form->pageFrame()->finishSwitch();
     m_page->setGeometry(m_form->pageFrame()->rect());
+    // A catalogue page is built when it is first shown; its controls lie on the built page.
+    if (QWidget* controls = tyz::DeferredPage::controlsOf(m_page))
+        m_page = controls;
+    else
+        throw std::runtime_error(std::string("page not built on showing: ") + pageName);
 }
 
 QWidget* PageDriver::control(const char* name) const

@@ -77,6 +77,7 @@ namespace testing_support {
 class PageDriver {
 public:
     PageDriver(TForm5* form, const char* pageName);  // shows the page
+    // The page that holds the controls (a catalogue page's built page).
     QWidget* page() const { return m_page; }
     QWidget* control(const char* name) const;
 

@@ -26,6 +26,7 @@
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "shell/AnimationFrame.h"
+#include "shell/DeferredPage.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -272,10 +273,12 @@ TEST_F(RandomInput, EveryPageWithControlsSurvivesHostileInput)
     const auto started = std::chrono::steady_clock::now();
     int pagesWalked = 0;
     int numbersShown = 0;
-    for (QWidget* page : form->pageFrame()->pages()) {
-        form->ShowPage(page);
+    for (QWidget* framePage : form->pageFrame()->pages()) {
+        form->ShowPage(framePage);
         form->pageFrame()->finishSwitch();
-        page->setGeometry(form->pageFrame()->rect());
+        framePage->setGeometry(form->pageFrame()->rect());
+        // A catalogue page's controls lie on the page it builds when it is first shown.
+        QWidget* page = DeferredPage::controlsOf(framePage);
         const Controls controls = controlsOf(page);
         if (controls.empty())
             continue;
