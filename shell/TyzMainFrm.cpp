@@ -220,10 +220,10 @@ void TForm5::buildPages()
         if (number == kStartPage)
             page = createStartPage(abcAnimationFrame1);
         else if (number == kAdvertisingPage)
-            page = new DeferredPage(name, createAdvertisingPage, {}, abcAnimationFrame1);
+            page = new DeferredPage(name, createAdvertisingPage, abcAnimationFrame1);
         else if (PageFactory create = factories.value(name))
             // A catalogue page builds its controls when it is first shown.
-            page = new DeferredPage(name, create, {}, abcAnimationFrame1);
+            page = new DeferredPage(name, create, abcAnimationFrame1);
         else
             throw std::logic_error("no catalogue builds the page " + name.toStdString());
         abcAnimationFrame1->addPage(page);
