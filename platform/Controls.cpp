@@ -187,6 +187,7 @@ void ComboBox::showSelection(int index)
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
     setEditText(itemText(index));
+    lineEdit()->home(false);
     m_selected = index;
 }
 
@@ -195,6 +196,7 @@ void ComboBox::showTextOnly(const QString& text)
     const QSignalBlocker blocker(this);
     setCurrentIndex(-1);
     setEditText(text);
+    lineEdit()->home(false);
     m_selected = -1;
 }
 
@@ -258,8 +260,12 @@ void ComboBox::userPicked(int index)
             onChange();
     });
     --m_pickDepth;
-    if (index < count())
+    if (index < count()) {
         showSelection(index);
+        // A picked item's text stands selected, read from its start, so that typing replaces it.
+        if (hasFocus())
+            lineEdit()->setSelection(lineEdit()->text().size(), -lineEdit()->text().size());
+    }
 }
 
 void ComboBox::userTyped(const QString& text)

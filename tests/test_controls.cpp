@@ -151,6 +151,41 @@ TEST_F(Fixture, APickSurvivesAWriteIntoTheSameListDuringItsHandlers)
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(Fixture, ATextTooLongForItsFieldIsReadFromItsStart)
+{
+    const QString longText = QStringLiteral("1,23456789012346E17 килограммов стали");
+    Edit* edit = new Edit(&window);
+    edit->setGeometry(150, 10, 60, 21);
+    edit->show();
+    WriteControlText(edit, longText);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+
+    WriteControlText(list, longText);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), 0);
+    AddListItem(list, longText);
+    WriteSelectedIndex(list, 0);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), 0);
+
+    // A pick by mouse or arrow key shows the item from its start, the whole text selected.
+    for (int way = 0; way < 2; ++way) {
+        WriteSelectedIndex(list, 3);
+        if (way == 0) {
+            pickItem(list, 4);
+        } else {
+            list->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        ASSERT_EQ(list->selectedIndex(), 4) << way;
+        EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << way;
+        EXPECT_EQ(list->lineEdit()->selectedText(), longText) << way;
+    }
+    // Typing then replaces the picked text.
+    typeText(list, QStringLiteral("7"));
+    EXPECT_EQ(list->text(), QStringLiteral("7"));
+    EXPECT_EQ(list->selectedIndex(), -1);
+}
+
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
 {
     chooseRadioItem(group, 0);
