@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -158,9 +159,30 @@ void RadioGroup::arrangeItems()
 
 // ---------------------------------------------------------------- ComboBox
 
+namespace {
+// The drop-down's rows are as tall as the list's edit line holds text: the list's height less
+// its frame and margins (8 pixels), so a 21-pixel list has 13-pixel rows and a 22-pixel list
+// 14-pixel rows, whatever the font's own line height.
+class ListRowDelegate : public QItemDelegate {
+public:
+    explicit ListRowDelegate(QComboBox* list) : QItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), m_list->height() - 8));
+        return size;
+    }
+
+private:
+    QComboBox* m_list;
+};
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    setItemDelegate(new ListRowDelegate(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);

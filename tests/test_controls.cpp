@@ -14,6 +14,7 @@
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
+#include "platform/Fonts.h"
 
 using namespace tyz;
 using namespace testing_support;
@@ -184,6 +185,25 @@ TEST_F(Fixture, ATextTooLongForItsFieldIsReadFromItsStart)
     typeText(list, QStringLiteral("7"));
     EXPECT_EQ(list->text(), QStringLiteral("7"));
     EXPECT_EQ(list->selectedIndex(), -1);
+}
+
+TEST_F(Fixture, TheDropDownRowsHaveTheListsItemHeight)
+{
+    // A 21-pixel list has 13-pixel rows, a 22-pixel list 14-pixel rows.
+    list->setFont(pixelFont("Tahoma", 11));
+    for (const auto& [listHeight, rowHeight] : {std::pair{21, 13}, std::pair{22, 14}}) {
+        list->setGeometry(10, 10, 120, listHeight);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(view->visualRect(view->model()->index(i, 0)).height(), rowHeight) << listHeight << ' ' << i;
+        // Picks land on the row under the mouse.
+        pickItem(list, 2);
+        EXPECT_EQ(list->selectedIndex(), 2);
+        EXPECT_EQ(list->text(), QStringLiteral("12"));
+        WriteSelectedIndex(list, 0);
+    }
 }
 
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
