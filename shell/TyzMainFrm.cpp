@@ -181,6 +181,11 @@ void TForm5::buildMenu()
     addCommand(help, "N9", "Начальная страница программы", nullptr, &TForm5::N9Click);
     addCommand(help, "Norvane1", "Norvane", nullptr, &TForm5::Norvane1Click);
 
+    // The drop-down menus are windows of their own and would take the desktop's font: they
+    // show the menu bar's font instead.
+    for (QMenu* menu : {actions, help})
+        menu->setFont(bar->font());
+
     m_hints->trackMenu(actions);
     m_hints->trackMenu(help);
 }
