@@ -4,6 +4,8 @@
 #include <QItemDelegate>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -92,7 +94,29 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent)
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
+namespace {
+// The frame of a group box or radio group: an etched rectangle whose top edge runs through the
+// middle of the caption line, the caption standing on it from the left. The layout places the
+// children for this frame; a style that draws the caption above the frame would cross them.
+void paintGroupFrame(QGroupBox* box)
+{
+    QPainter painter(box);
+    const QFontMetrics metrics = box->fontMetrics();
+    const int top = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, top, box->width(), box->height() - top), box->palette(), true, 1, 0);
+    const QString title = box->title();
+    if (title.isEmpty())
+        return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title) + 4, metrics.height());
+    painter.fillRect(caption, box->palette().window());
+    box->style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette(),
+                               box->isEnabled(), title, QPalette::WindowText);
+}
+}  // namespace
+
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+void GroupBox::paintEvent(QPaintEvent*) { paintGroupFrame(this); }
 
 // ---------------------------------------------------------------- RadioGroup
 
@@ -137,6 +161,8 @@ void RadioGroup::setItemIndex(int index)
     }
     m_settingFromCode = false;
 }
+
+void RadioGroup::paintEvent(QPaintEvent*) { paintGroupFrame(this); }
 
 void RadioGroup::resizeEvent(QResizeEvent* event)
 {

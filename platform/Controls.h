@@ -81,11 +81,15 @@ public:
     explicit CheckBox(QWidget* parent = nullptr);
 };
 
-// A group box; its children are placed in its own coordinates.
+// A group box; its children are placed in its own coordinates. Its frame runs through the
+// middle of its caption line, so children placed just under the caption stay inside it.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
     explicit GroupBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A radio group: a group box with its items as radio buttons, spread over its height.
@@ -104,6 +108,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // framed as a group box
 
 private:
     void arrangeItems();

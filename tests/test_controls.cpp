@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QImage>
 #include <QTimer>
 #include <QTest>
 
@@ -266,6 +267,43 @@ TEST_F(Fixture, AnEscapingExceptionReachesTheErrorBoxAndNeverTheEventLoop)
     clickWidget(button);
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("boom."));
+}
+
+TEST(GroupFrames, TheFrameRunsThroughTheCaptionLineAboveWhatStandsUnderIt)
+{
+    // As on the tape page: a caption placed 16 pixels down in the result group.
+    QWidget window;
+    window.setFont(pixelFont("Tahoma", 11));
+    GroupBox* box = new GroupBox(&window);
+    box->setTitle(QStringLiteral("Итоги расчета"));
+    box->setGeometry(10, 10, 313, 73);
+    RadioGroup* group = new RadioGroup(&window);
+    group->setTitle(QStringLiteral("Условия расчета"));
+    group->setGeometry(10, 100, 313, 73);
+    group->setItems({QStringLiteral("Расчет массы по длине"), QStringLiteral("Расчет длины по массе")});
+    Label* caption = new Label(box);
+    caption->setText(QStringLiteral("Масса, в килограммах"));
+    caption->setGeometry(88, 16, 113, 13);
+    window.resize(340, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QGroupBox* frame : {static_cast<QGroupBox*>(box), static_cast<QGroupBox*>(group)}) {
+        const QImage image = frame->grab().toImage();
+        const QRgb background = image.pixel(frame->width() / 2, frame->height() / 2);
+        // The top edge, looked for right of the caption and of the child.
+        const int x = frame->width() - 20;
+        int top = 0;
+        while (top < image.height() && image.pixel(x, top) == background)
+            ++top;
+        EXPECT_LE(top, frame->fontMetrics().height() / 2 + 1) << frame->title().toStdString();
+        EXPECT_LT(top, caption->y()) << frame->title().toStdString();
+        // The caption stands on the edge, from the left.
+        bool captionDrawn = false;
+        for (int y = 0; y < top && !captionDrawn; ++y)
+            for (int cx = 10; cx < 40 && !captionDrawn; ++cx)
+                captionDrawn = image.pixel(cx, y) != background;
+        EXPECT_TRUE(captionDrawn) << frame->title().toStdString();
+    }
 }
 
 TEST(MessageBoxes, TheSeamSeesTheWarningAndTheDialog)
