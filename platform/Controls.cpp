@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QItemDelegate>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -326,6 +327,15 @@ void ComboBox::userTyped(const QString& text)
     m_selected = -1;
     if (onChange)
         dispatch(onChange);
+}
+
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (m_selected < 0) {
+        view()->selectionModel()->clear();
+        view()->update();
+    }
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event)

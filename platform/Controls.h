@@ -137,6 +137,9 @@ public:
     Handler onClick;
     Handler onChange;
 
+    // With no item selected the drop-down opens with no row marked.
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

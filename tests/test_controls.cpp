@@ -207,6 +207,26 @@ TEST_F(Fixture, TheDropDownRowsHaveTheListsItemHeight)
     }
 }
 
+TEST_F(Fixture, TheDropDownMarksOnlyTheSelectedItem)
+{
+    // Nothing selected ("Нет выбора" shown): no row is marked; Down then Enter picks item 0.
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    EXPECT_FALSE(view->currentIndex().isValid());
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_EQ(events, QStringList({"click:0", "change:0"}));
+    // A selected item is the marked row.
+    pickItem(list, 2);
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    list->hidePopup();
+}
+
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
 {
     chooseRadioItem(group, 0);
