@@ -45,9 +45,9 @@ int showBox(const BoxRequest& request)
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setIcon(toQtIcon(request.icon));
+    box.setWindowModality(Qt::ApplicationModal);  // first: setting the modality resets the window flags
     if (request.topMost)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
 
     QList<QPair<QAbstractButton*, int>> map;
     for (const BoxButton& b : request.buttons) {

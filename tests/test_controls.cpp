@@ -364,4 +364,21 @@ TEST(MessageBoxes, TheRealBoxShowsPlainTextAndAnswers)
     ErrorBox(QStringLiteral("<i>1</i>"));
 }
 
+TEST(MessageBoxes, TheRealWarningBoxStaysAboveOtherWindows)
+{
+    bool seen = false;
+    QTimer::singleShot(50, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                seen = true;
+                EXPECT_EQ(box->text(), QStringLiteral("Нет данных для расчета."));
+                EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+                EXPECT_TRUE(box->isModal());
+                box->buttons().first()->click();
+            }
+    });
+    NoDataMessage();
+    EXPECT_TRUE(seen);
+}
+
 }  // namespace
