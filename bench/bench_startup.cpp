@@ -3,10 +3,14 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "pages/common/NumberText.h"
+#include "platform/ControlOps.h"
+#include "platform/Controls.h"
+#include "shell/AnimationFrame.h"
 #include "shell/TyzMainFrm.h"
 
 namespace {
@@ -29,6 +33,35 @@ void MainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(MainWindow)->Unit(benchmark::kMillisecond);
+
+// One press of the calculate button of the parallel-flange I-beam page, as the mouse gives
+// it: press and release on the button, the handler reads the page, computes and writes.
+void CalculateClick(benchmark::State& state)
+{
+    TForm5 window;
+    window.show();
+    window.ShowPage(QStringLiteral("abcPage5"));
+    window.pageFrame()->finishSwitch();
+    QWidget* page = window.pageFrame()->activePage();
+    auto* list = page->findChild<tyz::ComboBox*>(QStringLiteral("ComboBox5"));
+    auto* quantity = page->findChild<QWidget*>(QStringLiteral("Edit9"));
+    auto* result = page->findChild<QWidget*>(QStringLiteral("Edit10"));
+    auto* button = page->findChild<QWidget*>(QStringLiteral("Button10"));
+    if (!list || !quantity || !result || !button) {
+        state.SkipWithError("the page's controls are missing");
+        return;
+    }
+    tyz::WriteSelectedIndex(list, 7);
+    tyz::WriteControlText(quantity, QStringLiteral("12"));
+    const QPoint centre = button->rect().center();
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
+        benchmark::DoNotOptimize(tyz::ReadControlText(result));
+    }
+    if (tyz::ReadControlText(result).isEmpty())
+        state.SkipWithError("the click computed nothing");
+}
+BENCHMARK(CalculateClick)->Unit(benchmark::kMicrosecond);
 
 void ParseAndFormat(benchmark::State& state)
 {

@@ -52,15 +52,25 @@ void WriteControlText(QWidget* control, const QString& text)
     }
 }
 
-int ReadSelectedIndex(const ComboBox* list) { return list->selectedIndex(); }
+int ReadSelectedIndex(const ComboBox* list) { return list ? list->selectedIndex() : -1; }
 void WriteSelectedIndex(ComboBox* list, int index) { list->writeSelectedIndex(index); }
 void ClearListItems(ComboBox* list) { list->clearItems(); }
 void AddListItem(ComboBox* list, const QString& text) { list->addListItem(text); }
 
 void WriteControlEnabled(QWidget* control, bool enabled)
 {
-    if (control->isEnabled() != enabled)
-        control->setEnabled(enabled);
+    if (control->isEnabled() == enabled)
+        return;
+    if (!enabled) {
+        // Qt hands the focus of a control it disables on to the next control in the tab
+        // order, as if the user had pressed Tab, and that control would count as entered
+        // (an edit that empties itself on entry would lose its text). Disabling only takes
+        // the focus away: no other control is entered until the user moves there.
+        QWidget* focused = control->window()->focusWidget();
+        if (focused && (focused == control || control->isAncestorOf(focused)))
+            focused->clearFocus();
+    }
+    control->setEnabled(enabled);
 }
 
 void WriteControlVisible(QWidget* control, bool visible) { control->setVisible(visible); }

@@ -17,6 +17,7 @@ QString ReadControlText(const QWidget* control);
 // Writes the text only when it differs; a list then shows it with no item selected.
 void WriteControlText(QWidget* control, const QString& text);
 
+// -1 when no item is selected, and for no list at all.
 int ReadSelectedIndex(const ComboBox* list);
 void WriteSelectedIndex(ComboBox* list, int index);
 void ClearListItems(ComboBox* list);

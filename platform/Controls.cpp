@@ -173,11 +173,14 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
 
 void RadioGroup::arrangeItems()
 {
-    // One column; the items share the room inside the frame evenly.
+    // One column; the items share the room inside the frame evenly. The contents area of a
+    // group box starts right at the frame's top line, so the items keep a few pixels below
+    // it, clear of the line and its shade.
     const int n = int(m_buttons.size());
     if (n == 0)
         return;
-    const QRect area = contentsRect();
+    constexpr int kClearOfTopLine = 3;
+    const QRect area = contentsRect().adjusted(0, kClearOfTopLine, 0, 0);
     const int itemHeight = area.height() / n;
     const int top = area.top() + (area.height() % n) / 2;
     for (int i = 0; i < n; ++i)

@@ -36,9 +36,6 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString& url) { m_url = url; }
     void setColors(const QColor& normal, const QColor& hover);
-    QColor normalColor() const { return m_normal; }
-    QColor hoverColor() const { return m_hover; }
-    bool isHovered() const { return m_hovered; }
     // The tool tip background while the mouse is over the label (invalid: unchanged).
     void setToolTipColor(const QColor& color) { m_toolTipColor = color; }
 

@@ -24,6 +24,18 @@ StatusPanel* StatusBar::addPanel(int width, Qt::Alignment alignment)
     return panel;
 }
 
+int StatusBar::panelWidth(int index) const
+{
+    const StatusPanel* p = panel(index);
+    return p ? p->minimumWidth() + 2 : 0;
+}
+
+void StatusBar::setPanelWidth(int index, int width)
+{
+    if (StatusPanel* p = panel(index))
+        p->setFixedWidth(width - 2);
+}
+
 StatusPanel::StatusPanel(QWidget* parent, Qt::Alignment alignment) : QFrame(parent)
 {
     setFrameShape(QFrame::Panel);
@@ -43,6 +55,15 @@ void StatusPanel::writeText(const QString& text)
     if (m_label->text() != text)
         m_label->setText(text);
 }
+
+int StatusPanel::widthToShow(const QString& text) const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return m_label->fontMetrics().horizontalAdvance(text) + m_label->margin() * 2 + margins.left() + margins.right() +
+           frameWidth() * 2 + 2;
+}
+
+QFontMetrics StatusPanel::textMetrics() const { return m_label->fontMetrics(); }
 
 StatusPanel* StatusPanelByIndex(const QWidget* anyWidgetOfWindow, int index)
 {

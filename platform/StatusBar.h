@@ -1,6 +1,7 @@
 #pragma once
 // A status bar of fixed panels, each a text with its own width and alignment.
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QList>
 
@@ -18,6 +19,9 @@ public:
     StatusPanel* addPanel(int width, Qt::Alignment alignment);
     StatusPanel* panel(int index) const { return m_panels.value(index); }
     int panelCount() const { return int(m_panels.size()); }
+    // A panel's width as addPanel takes it, and a new one.
+    int panelWidth(int index) const;
+    void setPanelWidth(int index, int width);
 
 private:
     QList<StatusPanel*> m_panels;
@@ -30,6 +34,9 @@ public:
     QString text() const;
     // Stores and repaints the text only when it differs from the panel's text.
     void writeText(const QString& text);
+    // The width (as StatusBar::addPanel counts it) at which the text shows whole.
+    int widthToShow(const QString& text) const;
+    QFontMetrics textMetrics() const;
 
 private:
     QLabel* m_label;

@@ -76,21 +76,21 @@ TAboutBox::TAboutBox(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
-    setFont(pixelFont("Arial", 11));
+    setFont(installedPixelFont("Arial", 11));
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
 
     BUScrollText1 = new ScrollText(this);
     BUScrollText1->setObjectName(QStringLiteral("BUScrollText1"));
     BUScrollText1->setGeometry(8, 8, 297, 345);
-    BUScrollText1->setFont(pixelFont("Arial", 11));
+    BUScrollText1->setFont(installedPixelFont("Arial", 11));
     BUScrollText1->setLines(scrollLines());
 
     abcRotLabel1 = new RotatedLabel(this);
     abcRotLabel1->setObjectName(QStringLiteral("abcRotLabel1"));
     abcRotLabel1->setGeometry(318, 5, 35, 417);
     abcRotLabel1->setAngle(90);
-    abcRotLabel1->setFont(pixelFont("Tahoma", 24, true));
+    abcRotLabel1->setFont(installedPixelFont("Tahoma", 24, true));
     abcRotLabel1->setText(QStringLiteral("Тяжемер 3.0"));
 
     m_credit = new Label(this);
@@ -106,7 +106,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     BUHotLink1 = new HotLink(this);
     BUHotLink1->setObjectName(QStringLiteral("BUHotLink1"));
-    BUHotLink1->setFont(pixelFont("MS Sans Serif", 11));
+    BUHotLink1->setFont(installedPixelFont("MS Sans Serif", 11));
     BUHotLink1->setText(QStringLiteral("Интернет-страница программы"));
     BUHotLink1->setToolTip(BUHotLink1->text());
     BUHotLink1->setColors(Qt::red, Qt::blue);

@@ -16,6 +16,7 @@ AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), m_timer(new
 
 void AnimatedPicture::setFrames(QList<Frame> frames)
 {
+    m_draw = nullptr;
     m_frames = std::move(frames);
     m_current = 0;
     if (m_animate && m_frames.size() > 1)
@@ -23,10 +24,27 @@ void AnimatedPicture::setFrames(QList<Frame> frames)
     update();
 }
 
+void AnimatedPicture::setFrameSource(int count, std::function<QImage(int)> draw, std::function<int(int)> delayMs)
+{
+    QList<Frame> frames;
+    for (int i = 0; i < count; ++i)
+        frames.append({QImage(), delayMs(i)});
+    setFrames(std::move(frames));
+    m_draw = std::move(draw);
+}
+
+const AnimatedPicture::Frame& AnimatedPicture::frame(int index) const
+{
+    Frame& f = m_frames[index];
+    if (f.image.isNull() && m_draw)
+        f.image = m_draw(index);
+    return f;
+}
+
 const QImage& AnimatedPicture::currentImage() const
 {
     static const QImage none;
-    return m_frames.isEmpty() ? none : m_frames[m_current].image;
+    return m_frames.isEmpty() ? none : frame(m_current).image;
 }
 
 void AnimatedPicture::setAnimate(bool animate)
@@ -72,6 +90,11 @@ QList<AnimatedPicture::Frame> bannerFrames()
     for (int i = 0; i < kBannerFrameCount; ++i)
         frames.append({bannerFrame(i), bannerFrameDelay(i)});
     return frames;
+}
+
+void setBannerFrames(AnimatedPicture* picture)
+{
+    picture->setFrameSource(kBannerFrameCount, bannerFrame, bannerFrameDelay);
 }
 
 }  // namespace tyz

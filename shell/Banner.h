@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QTimer;
 
@@ -20,6 +21,9 @@ public:
         int delayMs = 100;
     };
     void setFrames(QList<Frame> frames);
+    // Frames drawn when first shown, each drawn once: `draw` gives frame i's picture,
+    // `delayMs` its time.
+    void setFrameSource(int count, std::function<QImage(int)> draw, std::function<int(int)> delayMs);
     int frameCount() const { return int(m_frames.size()); }
     int currentFrame() const { return m_current; }
     const QImage& currentImage() const;
@@ -35,7 +39,10 @@ protected:
 private:
     void advance();
 
-    QList<Frame> m_frames;
+    const Frame& frame(int index) const;
+
+    mutable QList<Frame> m_frames;  // a null image: not drawn yet
+    std::function<QImage(int)> m_draw;
     int m_current = 0;
     bool m_animate = false;
     QTimer* m_timer;
@@ -43,5 +50,7 @@ private:
 
 // The banner's frames and timing.
 QList<AnimatedPicture::Frame> bannerFrames();
+// Gives the picture the banner's frames, each drawn when it is first shown.
+void setBannerFrames(AnimatedPicture* picture);
 
 }  // namespace tyz

@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "platform/StretchedPainting.h"
 #include "platform/Dispatcher.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
@@ -39,20 +41,19 @@ ButtonList::ButtonList(QWidget* parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
+}
 
-    auto makeArrow = [this](Qt::ArrowType type, int direction) {
-        auto* arrow = new QToolButton(this);
-        arrow->setArrowType(type);
-        arrow->setAutoRaise(true);
-        arrow->setAutoRepeat(true);
-        arrow->setFocusPolicy(Qt::NoFocus);
-        arrow->resize(kArrowWidth, kArrowHeight);
-        arrow->hide();
-        connect(arrow, &QToolButton::clicked, this, [this, direction] { scrollBy(direction * kScrollStep); });
-        return arrow;
-    };
-    m_up = makeArrow(Qt::UpArrow, -1);
-    m_down = makeArrow(Qt::DownArrow, 1);
+QToolButton* ButtonList::makeArrow(Qt::ArrowType type, int direction)
+{
+    auto* arrow = new QToolButton(this);
+    arrow->setArrowType(type);
+    arrow->setAutoRaise(true);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->resize(kArrowWidth, kArrowHeight);
+    arrow->hide();
+    connect(arrow, &QToolButton::clicked, this, [this, direction] { scrollBy(direction * kScrollStep); });
+    return arrow;
 }
 
 void ButtonList::setOptions(Options options)
@@ -105,6 +106,22 @@ ButtonListItem ButtonList::takeItem(int index)
 
 void ButtonList::relayout()
 {
+    // Measuring the captions is the costly part of building the navigator: a list that is
+    // not shown measures them when it is shown or asked for an item's place.
+    m_layoutDirty = true;
+    if (isVisible())
+        ensureLayout();
+}
+
+void ButtonList::ensureLayout() const
+{
+    if (m_layoutDirty)
+        const_cast<ButtonList*>(this)->layoutItems();
+}
+
+void ButtonList::layoutItems()
+{
+    m_layoutDirty = false;
     m_rects.clear();
     const int textWidth = std::max(1, width() - 2 * kHorizontalPadding);
     const QFontMetrics fm(font());
@@ -122,7 +139,11 @@ void ButtonList::relayout()
     update();
 }
 
-int ButtonList::maxScroll() const { return std::max(0, m_contentHeight - height()); }
+int ButtonList::maxScroll() const
+{
+    ensureLayout();
+    return std::max(0, m_contentHeight - height());
+}
 
 void ButtonList::scrollBy(int pixels)
 {
@@ -136,14 +157,24 @@ void ButtonList::scrollBy(int pixels)
 
 void ButtonList::updateArrows()
 {
+    // The scroll arrows are made when the items first overflow the list.
+    const bool up = m_scroll > 0;
+    const bool down = m_scroll < maxScroll();
+    if (!m_up && !up && !down)
+        return;
+    if (!m_up) {
+        m_up = makeArrow(Qt::UpArrow, -1);
+        m_down = makeArrow(Qt::DownArrow, 1);
+    }
     m_up->move(width() - kArrowWidth - 2, 2);
     m_down->move(width() - kArrowWidth - 2, height() - kArrowHeight - 2);
-    m_up->setVisible(m_scroll > 0);
-    m_down->setVisible(m_scroll < maxScroll());
+    m_up->setVisible(up);
+    m_down->setVisible(down);
 }
 
 QRect ButtonList::itemRect(int index) const
 {
+    ensureLayout();
     if (index < 0 || index >= m_rects.size())
         return {};
     return m_rects[index].translated(0, -m_scroll);
@@ -151,6 +182,7 @@ QRect ButtonList::itemRect(int index) const
 
 int ButtonList::indexAt(const QPoint& pos) const
 {
+    ensureLayout();
     if (!rect().contains(pos))
         return -1;
     for (int i = 0; i < m_rects.size(); ++i)
@@ -161,6 +193,7 @@ int ButtonList::indexAt(const QPoint& pos) const
 
 int ButtonList::dropIndexAt(const QPoint& pos) const
 {
+    ensureLayout();
     for (int i = 0; i < m_rects.size(); ++i)
         if (pos.y() < itemRect(i).center().y())
             return i;
@@ -193,6 +226,7 @@ ButtonBar* ButtonList::bar() const
 
 void ButtonList::paintEvent(QPaintEvent*)
 {
+    ensureLayout();
     QPainter p(this);
     QLinearGradient back(0, 0, 0, height());
     back.setColorAt(0.0, kGradientStart);
@@ -293,6 +327,12 @@ void ButtonList::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void ButtonList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ensureLayout();
+}
+
 void ButtonList::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
@@ -310,7 +350,7 @@ void ButtonList::wheelEvent(QWheelEvent* event)
 void ButtonList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_rects.isEmpty() || m_rects.front().width() != width())
+    if (m_layoutDirty || m_rects.isEmpty() || m_rects.front().width() != width())
         relayout();
     else {
         m_scroll = std::clamp(m_scroll, 0, maxScroll());
@@ -600,6 +640,11 @@ NavigatorTabBar::NavigatorTabBar(QWidget* parent) : QTabBar(parent)
 
 QSize NavigatorTabBar::tabSizeHint(int index) const
 {
+    // The tab widget asks again for every tab each time a tab is added; a caption's size
+    // stays what it was until the font or the style changes.
+    const QString text = tabText(index);
+    if (auto it = m_sizes.constFind(text); it != m_sizes.cend())
+        return *it;
     QSize size = QTabBar::tabSizeHint(index);
     const int length = fontMetrics().horizontalAdvance(tabText(index)) + 12;
     const bool vertical = shape() == QTabBar::RoundedWest || shape() == QTabBar::RoundedEast
@@ -608,17 +653,54 @@ QSize NavigatorTabBar::tabSizeHint(int index) const
         size.setHeight(length);
     else
         size.setWidth(length);
+    m_sizes.insert(text, size);
     return size;
+}
+
+void NavigatorTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizes.clear();
+    QTabBar::changeEvent(event);
+}
+
+bool NavigatorTabBar::event(QEvent* event)
+{
+    // Polishing gives the bar its style's settings: sizes worked out before do not hold.
+    if (event->type() == QEvent::Polish)
+        m_sizes.clear();
+    return QTabBar::event(event);
 }
 
 void NavigatorTabBar::paintEvent(QPaintEvent*)
 {
-    QStylePainter p(this);
     const bool vertical = shape() == QTabBar::RoundedWest || shape() == QTabBar::TriangularWest;
-    auto drawTab = [&](int i) {
+    // The chosen tab last, so that it lies over its neighbours.
+    QList<int> order;
+    for (int i = 0; i < count(); ++i)
+        if (i != currentIndex())
+            order << i;
+    if (currentIndex() >= 0)
+        order << currentIndex();
+
+    QPainter p(this);
+    // The tabs are as tall as their captions are long: their shapes are drawn stretched.
+    for (int i : order) {
         QStyleOptionTab option;
         initStyleOption(&option, i);
-        p.drawControl(QStyle::CE_TabBarTabShape, option);
+        if (!vertical) {
+            style()->drawControl(QStyle::CE_TabBarTabShape, &option, &p, this);
+            continue;
+        }
+        paintStretched(p, option.rect, Stretch::Vertically, [&](QPainter& sample, const QRect& r) {
+            QStyleOptionTab small = option;
+            small.rect = r;
+            style()->drawControl(QStyle::CE_TabBarTabShape, &small, &sample, this);
+        });
+    }
+    for (int i : order) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
         QRect r = option.rect;
         if (option.state & QStyle::State_Selected)
             r.translate(vertical ? -1 : 0, vertical ? 0 : -1);
@@ -633,18 +715,26 @@ void NavigatorTabBar::paintEvent(QPaintEvent*)
             p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
         }
         p.restore();
-    };
-    // The chosen tab last, so that it lies over its neighbours.
-    for (int i = 0; i < count(); ++i)
-        if (i != currentIndex())
-            drawTab(i);
-    if (currentIndex() >= 0)
-        drawTab(currentIndex());
+    }
 }
 
 NavigatorTabs::NavigatorTabs(QWidget* parent) : QTabWidget(parent)
 {
     setTabBar(new NavigatorTabBar(this));
+}
+
+void NavigatorTabs::paintEvent(QPaintEvent*)
+{
+    // The pane's frame as the tab widget draws it, stretched: it runs the control's height.
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+    QPainter p(this);
+    paintStretched(p, option.rect, Stretch::Both, [&](QPainter& sample, const QRect& r) {
+        QStyleOptionTabWidgetFrame small = option;
+        small.rect = r;
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &small, &sample, this);
+    });
 }
 
 }  // namespace tyz

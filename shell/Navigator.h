@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QList>
@@ -88,16 +89,21 @@ protected:
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ButtonBar* bar() const;
     void relayout();
+    void ensureLayout() const;
+    void layoutItems();
     void updateArrows();
+    QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void setHot(int index);
 
     QList<ButtonListItem> m_items;
     QList<QRect> m_rects;  // unscrolled
     int m_contentHeight = 0;
+    bool m_layoutDirty = false;
     Options m_options = WordWrap;
     ButtonListLook m_look;
     int m_hot = -1;
@@ -207,12 +213,20 @@ protected:
     QSize tabSizeHint(int index) const override;
     // The style would pad the captions beyond the room they have; they are drawn here.
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    mutable QHash<QString, QSize> m_sizes;  // by caption
 };
 
 class NavigatorTabs : public QTabWidget {
     Q_OBJECT
 public:
     explicit NavigatorTabs(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tyz

@@ -1,5 +1,7 @@
 #include "shell/NavigatorLayout.h"
 
+#include "platform/Fonts.h"
+
 #include "shell/Navigator.h"
 
 #include <QTabWidget>
@@ -161,12 +163,7 @@ const std::vector<BarDecl>& bars()
     return decls;
 }
 
-QFont listFont(const char* family)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(11);
-    return f;
-}
+QFont listFont(const char* family) { return installedPixelFont(family, 11); }
 
 }  // namespace
 

@@ -1,19 +1,19 @@
 #include "shell/Pictures.h"
 
-#include "platform/Fonts.h"
-
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
-#include <cmath>
+#include <QResource>
+#include <QSysInfo>
+
+// The banner's frames and the start page's picture are compiled in from resources/: drawn
+// at start, their large antialiased gradient shapes cost more than the rest of the window.
+static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace tyz {
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
 const QColor kSteelLight(235, 238, 242);
 const QColor kSteelMid(160, 168, 178);
 const QColor kSteelDark(82, 88, 98);
@@ -30,10 +30,9 @@ QPainterPath ibeamPath(const QRectF& box)
     return path.simplified();
 }
 
-void paintSteel(QPainter& p, const QPainterPath& path, const QRectF& box, bool vertical = false)
+void paintSteel(QPainter& p, const QPainterPath& path, const QRectF& box)
 {
-    QLinearGradient g = vertical ? QLinearGradient(box.topLeft(), box.bottomLeft())
-                                 : QLinearGradient(box.topLeft(), box.topRight());
+    QLinearGradient g(box.topLeft(), box.topRight());
     g.setColorAt(0.0, kSteelDark);
     g.setColorAt(0.35, kSteelLight);
     g.setColorAt(0.6, kSteelMid);
@@ -43,49 +42,53 @@ void paintSteel(QPainter& p, const QPainterPath& path, const QRectF& box, bool v
     p.drawPath(path);
 }
 
-// A pipe seen from its end: a ring with a dark bore.
-void paintPipe(QPainter& p, const QPointF& centre, qreal outer, qreal wall)
+// A compiled-in picture: raw premultiplied ARGB pixels, 32 bits each, little-endian (.argb,
+// for what the first frame of the window shows: shown straight from the program's data, with
+// nothing to decode or copy), or a PNG file.
+QImage picture(const QString& name, QSize size)
 {
-    QRadialGradient g(centre - QPointF(outer * 0.3, outer * 0.3), outer * 1.4);
-    g.setColorAt(0.0, kSteelLight);
-    g.setColorAt(0.6, kSteelMid);
-    g.setColorAt(1.0, kSteelDark);
-    p.setPen(QPen(QColor(40, 44, 50), 1));
-    p.setBrush(g);
-    p.drawEllipse(centre, outer, outer);
-    QRadialGradient bore(centre + QPointF(outer * 0.2, outer * 0.2), outer);
-    bore.setColorAt(0.0, QColor(70, 20, 20));
-    bore.setColorAt(1.0, QColor(20, 5, 5));
-    p.setBrush(bore);
-    p.drawEllipse(centre, outer - wall, outer - wall);
-}
-
-QFont smoothFont(const char* family, int pixels, bool bold)
-{
-    QFont f = pixelFont(family, pixels, bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
+    static const bool registered = (initPictureResources(), true);
+    (void)registered;
+    const QString base = QStringLiteral(":/pictures/") + name;
+    QResource raw(base + QStringLiteral(".argb"));
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression
+        && raw.size() == qint64(size.width()) * size.height() * 4) {
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            return QImage(raw.data(), size.width(), size.height(), size.width() * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+        // Bytes blue, green, red, alpha: red and blue swapped from the byte order RGBA.
+        return QImage(raw.data(), size.width(), size.height(), size.width() * 4,
+                      QImage::Format_RGBA8888_Premultiplied)
+            .rgbSwapped()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
 
 QImage programIcon()
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    // The program and its window both take it at start: drawn once.
+    static const QImage icon = [] {
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient back(0, 0, 0, 32);
-    back.setColorAt(0.0, QColor(170, 30, 30));
-    back.setColorAt(1.0, QColor(80, 0, 0));
-    p.setPen(QPen(QColor(60, 0, 0), 1));
-    p.setBrush(back);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
+        QLinearGradient back(0, 0, 0, 32);
+        back.setColorAt(0.0, QColor(170, 30, 30));
+        back.setColorAt(1.0, QColor(80, 0, 0));
+        p.setPen(QPen(QColor(60, 0, 0), 1));
+        p.setBrush(back);
+        p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
 
-    const QRectF beam(6, 6, 20, 20);
-    paintSteel(p, ibeamPath(beam), beam);
-    return image;
+        const QRectF beam(6, 6, 20, 20);
+        paintSteel(p, ibeamPath(beam), beam);
+        p.end();
+        return image;
+    }();
+    return icon;
 }
 
 int bannerFrameDelay(int index) { return index == 10 ? 500 : 100; }
@@ -93,90 +96,9 @@ int bannerFrameDelay(int index) { return index == 10 ? 500 : 100; }
 QImage bannerFrame(int index)
 {
     index = ((index % kBannerFrameCount) + kBannerFrameCount) % kBannerFrameCount;
-    QImage image(kBannerWidth, kBannerHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    QLinearGradient back(0, 0, 0, kBannerHeight);
-    back.setColorAt(0.0, QColor(150, 20, 20));
-    back.setColorAt(0.5, kMaroon);
-    back.setColorAt(1.0, QColor(50, 0, 0));
-    p.fillRect(image.rect(), back);
-
-    // A row of beams on the left, more of them shown with every few frames up to the
-    // eleventh, which holds the whole picture; then they go again.
-    const int shown = index <= 10 ? index : 20 - index;
-    for (int i = 0; i < 3; ++i) {
-        const QRectF box(8 + i * 26, 9, 22, 23);
-        if (i * 4 < shown + 1)
-            paintSteel(p, ibeamPath(box), box);
-    }
-
-    p.setPen(Qt::white);
-    p.setFont(smoothFont("Tahoma", 17, true));
-    p.drawText(QRectF(92, 1, 270, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Тяжемер 3.0"));
-    p.setPen(QColor(255, 220, 160));
-    p.setFont(smoothFont("Tahoma", 11, false));
-    p.drawText(QRectF(92, 22, 270, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("расчет массы металлопроката"));
-
-    // A glint runs over the banner; on the eleventh frame it rests and the frame glows.
-    if (index == 10) {
-        QPen glow(QColor(255, 200, 0), 2);
-        p.setPen(glow);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(1, 1, kBannerWidth - 2, kBannerHeight - 2));
-    } else {
-        const qreal travel = kBannerWidth + 80.0;
-        const qreal x = -40.0 + travel * index / kBannerFrameCount;
-        QLinearGradient glint(x - 30, 0, x + 30, 0);
-        glint.setColorAt(0.0, QColor(255, 255, 255, 0));
-        glint.setColorAt(0.5, QColor(255, 255, 255, 90));
-        glint.setColorAt(1.0, QColor(255, 255, 255, 0));
-        p.fillRect(image.rect(), glint);
-    }
-    return image;
+    return picture(QStringLiteral("banner%1").arg(index + 1, 2, 10, QLatin1Char('0')), QSize(kBannerWidth, kBannerHeight));
 }
 
-QImage startPicture()
-{
-    QImage image(210, 210, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // A round plate behind the products.
-    QRadialGradient plate(QPointF(90, 80), 130);
-    plate.setColorAt(0.0, QColor(190, 70, 60));
-    plate.setColorAt(1.0, QColor(90, 0, 0));
-    p.setPen(QPen(QColor(70, 0, 0), 2));
-    p.setBrush(plate);
-    p.drawEllipse(QRectF(5, 5, 200, 200));
-
-    // An I-beam standing at the back.
-    const QRectF beam(40, 28, 70, 86);
-    paintSteel(p, ibeamPath(beam), beam);
-
-    // A channel beside it.
-    QPainterPath channel;
-    channel.addRect(118, 40, 52, 12);
-    channel.addRect(118, 51, 14, 50);
-    channel.addRect(118, 100, 52, 12);
-    paintSteel(p, channel.simplified(), QRectF(118, 40, 52, 72));
-
-    // A stack of pipes in front.
-    paintPipe(p, QPointF(62, 150), 26, 6);
-    paintPipe(p, QPointF(114, 150), 26, 6);
-    paintPipe(p, QPointF(88, 110), 22, 5);
-    paintPipe(p, QPointF(160, 156), 20, 5);
-
-    // A bar lying across the front.
-    const QRectF bar(30, 178, 150, 12);
-    QPainterPath barPath;
-    barPath.addRoundedRect(bar, 6, 6);
-    paintSteel(p, barPath, bar, true);
-    return image;
-}
+QImage startPicture() { return picture(QStringLiteral("start"), QSize(210, 210)); }
 
 }  // namespace tyz

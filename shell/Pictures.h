@@ -1,5 +1,6 @@
 #pragma once
-// The program's pictures, drawn in code: nothing is read from disk at run time.
+// The program's pictures: the icon is drawn in code, the others are compiled in; nothing
+// is read from disk at run time.
 
 #include <QImage>
 

@@ -22,12 +22,9 @@ QString desktopEntryText(const QString& name, const QString& target, const QStri
 // Quotes one word of a launcher's command line as the desktop entry format asks.
 QString quoteExecArgument(const QString& argument);
 
-// Writes the program's icon into the user's icon folder and returns its path; raises
-// tyz::Exception when it cannot be written.
-QString installProgramIcon();
-
-// Writes the launcher file atomically, replacing one of the same name; raises
-// tyz::Exception when the file cannot be written.
+// Writes the program's icon into the user's icon folder and the launcher file that shows
+// it, each replacing whatever stands at its path (a link is replaced, never followed);
+// raises tyz::Exception when either cannot be written, and then leaves neither behind.
 void CreateShortcut(const QString& target, const QString& linkFile, const QString& description,
                     const QString& arguments);
 

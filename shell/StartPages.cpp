@@ -63,7 +63,7 @@ HotLink* makeLink(QWidget* page, const char* name, int left, int top, const char
 {
     auto* link = new HotLink(page);
     link->setObjectName(QString::fromLatin1(name));
-    QFont font = pixelFont("Tahoma", 11);
+    QFont font = installedPixelFont("Tahoma", 11);
     font.setUnderline(underline);
     link->setFont(font);
     link->setText(QString::fromUtf8(caption));
@@ -92,7 +92,7 @@ Page* createStartPage(QWidget* parent)
     title->setObjectName(QStringLiteral("abcRotLabel1"));
     title->setGeometry(7, 16, 29, 343);
     title->setAngle(90);
-    title->setFont(pixelFont("Arial", 21, true));
+    title->setFont(installedPixelFont("Arial", 21, true));
     title->setText(QStringLiteral("Тяжемер 3.0"));
 
     auto* picture = new AnimatedPicture(page);
@@ -108,7 +108,7 @@ Page* createStartPage(QWidget* parent)
     alignRight(labels.value(QStringLiteral("Label50")), 303, 53);
     for (const char* name : {"RightsLabel", "CreditLabel"}) {
         QWidget* label = labels.value(QString::fromLatin1(name));
-        label->setFont(pixelFont("Arial", 11));
+        label->setFont(installedPixelFont("Arial", 11));
     }
     alignRight(labels.value(QStringLiteral("RightsLabel")), 133, 224);
     alignRight(labels.value(QStringLiteral("CreditLabel")), 139, 217);
@@ -122,7 +122,7 @@ Page* createStartPage(QWidget* parent)
 
     auto* mail = new MailLink(page);
     mail->setObjectName(QStringLiteral("BUMailTo1"));
-    mail->setFont(pixelFont("Tahoma", 11));
+    mail->setFont(installedPixelFont("Tahoma", 11));
     mail->setText(QStringLiteral("Реклама в программе"));
     mail->setColors(Qt::blue, Qt::red);
     mail->setAddress(QString::fromUtf8(kAuthorMailAddress));

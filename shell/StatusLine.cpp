@@ -1,10 +1,13 @@
 #include "shell/StatusLine.h"
 
+#include <algorithm>
+
 #include "platform/StatusBar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -52,6 +55,36 @@ QString FormatClockTime(const QTime& time, const QLocale& locale)
         text = (markAt < hourAt) ? mark + u' ' + text : text + u' ' + mark;
     }
     return text;
+}
+
+QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
+{
+    // Every hour (the AM/PM mark and the hour's digits vary), each with every minute: digits
+    // need not be equally wide. The minutes and the hour sit apart, between separators, so a
+    // minute that is wider than another is wider whatever the hour: the minutes are ranked at
+    // one hour, and every hour is tried with the few widest (1440 texts would take as long to
+    // measure as the rest of the window takes to build). The caption before the time is the
+    // same in every text and ends in a blank: only the time is measured.
+    const auto text = [&](int h, int m) { return FormatClockTime(QTime(h, m, m), locale); };
+    QList<std::pair<int, int>> minutes;  // width at hour 0, minute
+    for (int m = 0; m < 60; ++m)
+        minutes.append({metrics.horizontalAdvance(text(0, m)), m});
+    std::stable_sort(minutes.begin(), minutes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const qsizetype candidates = std::min<qsizetype>(3, minutes.size());
+
+    QString widest;
+    int widestWidth = -1;
+    for (int h = 0; h < 24; ++h) {
+        for (qsizetype i = 0; i < candidates; ++i) {
+            const QString candidate = text(h, minutes[i].second);
+            const int width = metrics.horizontalAdvance(candidate);
+            if (width > widestWidth) {
+                widestWidth = width;
+                widest = candidate;
+            }
+        }
+    }
+    return QStringLiteral("Текущее время: ") + widest;
 }
 
 StatusHints::StatusHints(QWidget* window, StatusPanel* panel) : QObject(window), m_window(window), m_panel(panel)

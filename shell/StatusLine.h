@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 
+class QFontMetrics;
 class QMenu;
 class QWidget;
 
@@ -20,6 +21,9 @@ class StatusPanel;
 // (two digits when the locale asks for a leading zero), then minutes and seconds.
 QString FormatClockTime(const QTime& time, const QLocale& locale = QLocale());
 
+// The widest text the clock can show in the locale, the caption included.
+QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale = QLocale());
+
 // Puts the long hint of the control or menu item under the mouse into a status panel each
 // time the program goes idle, and only when it changed.
 class StatusHints : public QObject {
@@ -30,8 +34,6 @@ public:
 
     // Hints of a menu's items while it is open.
     void trackMenu(QMenu* menu);
-    // The hint last written (the application hint).
-    const QString& applicationHint() const { return m_hint; }
     // Applies a hint as the rule says: only its long part, only when it changed.
     void applyHint(const QString& hint);
     // The hint of a widget: its own, or its nearest ancestor's.

@@ -1,24 +1,21 @@
 #include "shell/TyzMainFrm.h"
 
 #include "pages/common/Boxes.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "pages/common/NumberText.h"
-#include "pages/nonferrous/NonferrousCatalog.h"
-#include "pages/nonferrous/WireCatalog.h"
-#include "pages/pipes/PipeCatalog.h"
-#include "pages/rolled/RolledCatalog.h"
-#include "pages/seamless/SeamlessCatalog.h"
-#include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Dispatcher.h"
+#include "platform/Fonts.h"
 #include "platform/Links.h"
 #include "platform/StatusBar.h"
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
 #include "shell/Banner.h"
+#include "shell/DeferredPage.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorLayout.h"
+#include "shell/PageCatalogues.h"
 #include "shell/PageNumbers.h"
 #include "shell/PageStatusTexts.h"
 #include "shell/Pictures.h"
@@ -37,6 +34,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <limits>
 
 using namespace tyz;
 
@@ -55,6 +53,22 @@ void ensureLayoutFont()
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        // "Arial" is asked for as the installed face it stands for (its metric twin, which
+        // is also what the system's font configuration gives for it), so that its sizes are
+        // loaded once. "MS Sans Serif" keeps its name: the face is Tahoma's, but the system
+        // tunes its rendering, and so its line spacing, after the name asked for.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString family : {QStringLiteral("Arial")}) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                continue;
+            // Only its metric twin, the first substitute, stands in.
+            const QString twin = QFont::substitutes(family).value(0);
+            const auto it = std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
+                return name.compare(twin, Qt::CaseInsensitive) == 0;
+            });
+            if (!twin.isEmpty() && it != installed.cend())
+                setFamilyStandIn(family, *it);
+        }
         return true;
     }();
     (void)done;
@@ -62,9 +76,7 @@ void ensureLayoutFont()
 
 QFont layoutFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
+    return pixelFont("Tahoma", 11);
 }
 
 }  // namespace
@@ -85,10 +97,7 @@ TForm5::TForm5(QWidget* parent)
     buildFrame();
     buildPages();
     FormCreate();
-
-    // The about box and the tolerance dialog exist, hidden, from the start.
-    AboutBox = new TAboutBox(this);
-    Form1 = new TForm1(this);
+    // The about box and the tolerance dialog follow once the window is on the screen.
 }
 
 TForm5::~TForm5()
@@ -118,13 +127,14 @@ void TForm5::buildFrame()
     RxGIFAnimator1 = new AnimatedPicture(m_client);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setGeometry(216, 392, 369, 41);
-    RxGIFAnimator1->setFrames(bannerFrames());
+    setBannerFrames(RxGIFAnimator1);
 
     StatusBar1 = new StatusBar(m_client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 438, 592, 19);
     StatusBar1->addPanel(451, Qt::AlignLeft);
     StatusBar1->addPanel(140, Qt::AlignHCenter);
+    fitClockPanel();
 
     m_hints = new StatusHints(this, StatusBar1->panel(0));
 
@@ -181,22 +191,28 @@ void TForm5::buildMenu()
     addCommand(help, "N9", "Начальная страница программы", nullptr, &TForm5::N9Click);
     addCommand(help, "Norvane1", "Norvane", nullptr, &TForm5::Norvane1Click);
 
-    // The drop-down menus are windows of their own and would take the desktop's font: they
-    // show the menu bar's font instead.
+    // Drop-down menus are windows of their own and do not inherit the window's font.
     for (QMenu* menu : {actions, help})
-        menu->setFont(bar->font());
+        menu->setFont(font());
 
     m_hints->trackMenu(actions);
     m_hints->trackMenu(help);
 }
 
+QList<PageEntry> TForm5::catalogPages()
+{
+    QList<PageEntry> entries;
+    for (const auto& catalog : pageCatalogues())
+        for (const PageEntry& entry : catalog)
+            entries.append(entry);
+    return entries;
+}
+
 void TForm5::buildPages()
 {
     QHash<QString, PageFactory> factories;
-    for (const auto& catalog : {beamPages(), channelRebarBallPages(), angleRailPages(), sheetHardwarePages(), rolledPages(),
-                                 pipePages(), seamlessPages(), wirePages(), nonferrousPages()})
-        for (const PageEntry& entry : catalog)
-            factories.insert(QString::fromLatin1(entry.name), entry.create);
+    for (const PageEntry& entry : catalogPages())
+        factories.insert(QString::fromLatin1(entry.name), entry.create);
 
     for (int number : kPageNumbers) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
@@ -204,18 +220,50 @@ void TForm5::buildPages()
         if (number == kStartPage)
             page = createStartPage(abcAnimationFrame1);
         else if (number == kAdvertisingPage)
-            page = createAdvertisingPage(abcAnimationFrame1);
+            page = new DeferredPage(name, createAdvertisingPage, {}, abcAnimationFrame1);
         else if (PageFactory create = factories.value(name))
-            page = create(abcAnimationFrame1);
+            // A catalogue page builds its controls when it is first shown.
+            page = new DeferredPage(name, create, applyPendingStatusText, abcAnimationFrame1);
         else {
             page = new Page(abcAnimationFrame1);
             page->setObjectName(name);
+            applyPendingStatusText(page);
         }
-        applyPendingStatusText(page);
         abcAnimationFrame1->addPage(page);
     }
     // The layout starts on the start page; nothing slides.
     abcAnimationFrame1->setActivePageNow(abcAnimationFrame1->page(QStringLiteral("abcPage%1").arg(kStartPage)));
+}
+
+void TForm5::createDialogs()
+{
+    if (!AboutBox)
+        AboutBox = new TAboutBox(this);
+    if (!Form1)
+        Form1 = new TForm1(this);
+}
+
+TAboutBox* TForm5::aboutBox()
+{
+    createDialogs();
+    return AboutBox;
+}
+
+TForm1* TForm5::toleranceDialog()
+{
+    createDialogs();
+    return Form1;
+}
+
+bool TForm5::event(QEvent* event)
+{
+    // The about box and the tolerance dialog exist, hidden, from before anything can be
+    // clicked: made once the first frame of the window is on the screen.
+    if (event->type() == QEvent::Paint && !m_dialogsScheduled) {
+        m_dialogsScheduled = true;
+        QTimer::singleShot(0, this, &TForm5::createDialogs);
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm5::ShowPage(const QString& pageName) { ShowPage(abcAnimationFrame1->page(pageName)); }
@@ -228,6 +276,41 @@ void TForm5::FormCreate()
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     N7->setEnabled(false);
     RxGIFAnimator1->setAnimate(true);
+}
+
+void TForm5::fitClockPanel()
+{
+    // Where the locale's long time is wider than the clock panel (a 12-hour clock with its
+    // AM/PM mark), the clock panel widens at the expense of the hint panel beside it.
+    StatusPanel* clock = StatusBar1->panel(1);
+    // Most locales' times fit as laid out: when even a time with every digit at its widest,
+    // and two pixels to spare, fits, no time of day needs measuring.
+    // The morning's and the evening's mark are both tried.
+    const QFontMetrics metrics = clock->textMetrics();
+    QChar widestDigit = u'0';
+    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = digit;
+    int bound = 0;
+    for (const QTime& time : {QTime(11, 58, 58), QTime(23, 58, 58)}) {
+        QString text = QStringLiteral("Текущее время: ") + FormatClockTime(time);
+        bool latinDigits = true;
+        for (QChar& c : text) {
+            if (c >= u'0' && c <= u'9')
+                c = widestDigit;
+            else if (c.isDigit())
+                latinDigits = false;  // the locale's own digits: measured one by one below
+        }
+        bound = std::max(bound, latinDigits ? clock->widthToShow(text) : std::numeric_limits<int>::max() - 2);
+    }
+    if (bound + 2 <= StatusBar1->panelWidth(1))
+        return;
+    const int needed = clock->widthToShow(WidestClockText(metrics));
+    const int extra = needed - StatusBar1->panelWidth(1);
+    if (extra <= 0)
+        return;
+    StatusBar1->setPanelWidth(0, StatusBar1->panelWidth(0) - extra);
+    StatusBar1->setPanelWidth(1, needed);
 }
 
 void TForm5::Timer1Timer()
@@ -273,7 +356,7 @@ void TForm5::N7Click()
 
 void TForm5::N16Click() { CloseForm(this); }
 
-void TForm5::N2Click() { ShowFormModal(AboutBox); }
+void TForm5::N2Click() { ShowFormModal(aboutBox()); }
 
 void TForm5::N8Click() { ShowPage(QStringLiteral("abcPage%1").arg(kAdvertisingPage)); }
 

@@ -2,7 +2,10 @@
 // The main window: product navigator on the left, the page frame on the right, the
 // banner under it, the menu and the status line with its clock.
 
+#include <QList>
 #include <QMainWindow>
+
+#include "pages/common/PageCatalog.h"
 
 class QAction;
 class QMenu;
@@ -34,13 +37,18 @@ public:
     void ShowPage(const QString& pageName);
     void ShowPage(QWidget* page);
 
+    // Every catalogue page the families register, with the function that builds it.
+    static QList<tyz::PageEntry> catalogPages();
+
     tyz::AnimationFrame* pageFrame() const { return abcAnimationFrame1; }
     tyz::StatusBar* statusLine() const { return StatusBar1; }
     tyz::StatusHints* statusHints() const { return m_hints; }
     QTabWidget* navigator() const { return PageControl1; }
     tyz::AnimatedPicture* banner() const { return RxGIFAnimator1; }
-    TAboutBox* aboutBox() const { return AboutBox; }
-    TForm1* toleranceDialog() const { return Form1; }
+    // The hidden dialogs. They are made right after the window's first frame (nobody can
+    // open them sooner), or when asked for before that.
+    TAboutBox* aboutBox();
+    TForm1* toleranceDialog();
 
     void FormCreate();
     void Timer1Timer();
@@ -60,6 +68,7 @@ public:
     void Norvane1Click();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -67,7 +76,9 @@ private:
     void buildFrame();
     void buildMenu();
     void buildPages();
+    void fitClockPanel();
     void FormClose();
+    void createDialogs();
     void setStayOnTop(bool stayOnTop);
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const char* hint,
                         void (TForm5::*handler)());
@@ -81,6 +92,7 @@ private:
     tyz::StatusHints* m_hints = nullptr;
     TAboutBox* AboutBox = nullptr;
     TForm1* Form1 = nullptr;
+    bool m_dialogsScheduled = false;
 
     QAction* N5 = nullptr;
     QAction* N7 = nullptr;

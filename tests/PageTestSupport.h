@@ -75,6 +75,27 @@ QStringList tabOrder(QWidget* page, const QStringList& names);
 using CaptionLabels = std::array<const char*, 4>;
 void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts);
 
+struct SingleListControls;
+struct TwoLevelControls;
+
+// The controls a page plays the model's roles with, by name, and its status text. A page's
+// tests keep one of these and draw the controls of each helper from it.
+struct PageRoleNames {
+    const char* page;
+    const char* status;
+    const char* mode;
+    const char* list;    // the (first) list
+    const char* second;  // nullptr: one list
+    const char* quantity;
+    const char* result;
+    const char* calculate;
+    const char* clear;
+    CaptionLabels captionLabels;
+
+    SingleListControls singleList() const;
+    TwoLevelControls twoLevel() const;
+};
+
 // A page that computes from an item of one list.
 struct SingleListControls {
     const char* mode;
@@ -111,6 +132,9 @@ struct TwoLevelCase {
     const char* quantity;
     const char* result;
 };
+
+inline SingleListControls PageRoleNames::singleList() const { return {mode, list, quantity, calculate, result}; }
+inline TwoLevelControls PageRoleNames::twoLevel() const { return {mode, list, second, quantity, calculate, result}; }
 
 // For each case: the mode, the picks, the quantity typed, calculate; then the result's text.
 void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases);

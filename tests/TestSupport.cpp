@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -23,13 +24,6 @@ BoxRecorder::BoxRecorder()
 
 BoxRecorder::~BoxRecorder() { tyz::setBoxHook(std::move(m_previous)); }
 
-SeparatorScope::SeparatorScope(QChar separator) : m_previous(tyz::LocaleDecimalSeparator())
-{
-    tyz::setLocaleDecimalSeparator(separator);
-}
-
-SeparatorScope::~SeparatorScope() { tyz::setLocaleDecimalSeparator(m_previous); }
-
 void clickWidget(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -40,14 +34,16 @@ void pickItem(tyz::ComboBox* list, int index)
     list->window()->activateWindow();
     list->showPopup();
     QAbstractItemView* view = list->view();
-    QTest::qWaitFor([view] { return view->isVisible(); }, 1000);
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
+        throw std::runtime_error("the drop-down list did not open");
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
     view->scrollTo(item);
     const QRect rect = view->visualRect(item);
     // An item wider than the drop-down is clicked where it shows.
     const QPoint at(std::min(rect.center().x(), view->viewport()->width() / 2), rect.center().y());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 1000))
+        throw std::runtime_error("the drop-down list did not close after the pick");
 }
 
 void typeText(QWidget* widget, const QString& text)
@@ -100,6 +96,7 @@ std::unique_ptr<TForm5> makeMainWindow()
 #include "platform/ControlOps.h"
 #include "platform/StatusBar.h"
 #include "shell/AnimationFrame.h"
+#include "shell/DeferredPage.h"
 
 namespace testing_support {
 
@@ -112,6 +109,11 @@ PageDriver::PageDriver(TForm5* form, const char* pageName) : m_form(form)
     // The slide-in is not what these tests look at: end it at once.
     form->pageFrame()->finishSwitch();
     m_page->setGeometry(m_form->pageFrame()->rect());
+    // A catalogue page is built when it is first shown; its controls lie on the built page.
+    if (QWidget* controls = tyz::DeferredPage::controlsOf(m_page))
+        m_page = controls;
+    else
+        throw std::runtime_error(std::string("page not built on showing: ") + pageName);
 }
 
 QWidget* PageDriver::control(const char* name) const

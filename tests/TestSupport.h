@@ -8,6 +8,7 @@
 #include <ostream>
 #include <memory>
 
+#include "NumberTestSupport.h"
 #include "platform/Links.h"
 #include "platform/MessageBoxes.h"
 
@@ -52,16 +53,6 @@ private:
     tyz::UrlOpenHook m_previous;
 };
 
-// Sets the decimal separator for the test's lifetime.
-class SeparatorScope {
-public:
-    explicit SeparatorScope(QChar separator);
-    ~SeparatorScope();
-
-private:
-    QChar m_previous;
-};
-
 // Real user input.
 void clickWidget(QWidget* widget);
 void pickItem(tyz::ComboBox* list, int index);          // mouse click in the open drop-down
@@ -86,6 +77,7 @@ namespace testing_support {
 class PageDriver {
 public:
     PageDriver(TForm5* form, const char* pageName);  // shows the page
+    // The page that holds the controls (a catalogue page's built page).
     QWidget* page() const { return m_page; }
     QWidget* control(const char* name) const;
 

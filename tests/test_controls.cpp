@@ -48,7 +48,7 @@ struct Fixture : ::testing::Test {
         button->onClick = [this] { events << QStringLiteral("button"); };
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowExposed(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 };
 
@@ -227,6 +227,8 @@ TEST_F(Fixture, TheDropDownMarksOnlyTheSelectedItem)
     list->hidePopup();
 }
 
+TEST(ControlOps, NoListHasNothingSelected) { EXPECT_EQ(ReadSelectedIndex(nullptr), -1); }
+
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
 {
     chooseRadioItem(group, 0);
@@ -246,6 +248,31 @@ TEST_F(Fixture, ClickControlRunsTheHandlerEvenWhenDisabled)
     EXPECT_EQ(events, QStringList({"button"}));
     ClickControl(button);
     EXPECT_EQ(events, QStringList({"button", "button"}));
+}
+
+TEST_F(Fixture, DisablingTheFocusedControlEntersNoOther)
+{
+    // An edit next in the tab order after the button, counting its entries.
+    auto* edit = new Edit(&window);
+    edit->setGeometry(100, 200, 75, 21);
+    edit->show();
+    QWidget::setTabOrder(button, edit);
+    int entries = 0;
+    edit->onEnter = [&entries] { ++entries; };
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clickWidget(button);
+    ASSERT_TRUE(button->hasFocus());
+
+    WriteControlEnabled(button, false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(entries, 0);
+
+    // The user moving into it still enters it.
+    clickWidget(edit);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(Fixture, EnterOrSpaceOnTheFocusedButtonPressesIt)

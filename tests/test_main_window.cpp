@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +16,7 @@
 #include "shell/AnimationFrame.h"
 #include "shell/PageNumbers.h"
 #include "shell/StatusLine.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "shell/AboutFrm.h"
 #include "shell/TyzMainFrm.h"
 
@@ -88,6 +89,95 @@ TEST(MainWindow, StatusLineStartsEmptyAndTheClockTicksEverySecond)
     form->Timer1Timer();
     EXPECT_TRUE(bar->panel(1)->text().startsWith(QStringLiteral("Текущее время: ")));
     EXPECT_EQ(bar->panel(1)->text().mid(15), FormatClockTime(QTime::currentTime()).left(bar->panel(1)->text().size() - 15));
+}
+
+// The clock's text stays whole: in a locale whose long time is wider than the panel, the
+// clock panel widens and the hint panel gives up the same room; elsewhere nothing changes.
+TEST(MainWindow, TheClockPanelHoldsTheWholeTimeInAnyLocale)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        bool widens;
+    };
+    const Case cases[] = {
+        {QLocale::c(), false},
+        {QLocale(QLocale::Russian, QLocale::Russia), false},
+        {QLocale(QLocale::English, QLocale::UnitedStates), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        auto form = makeMainWindow();
+        StatusBar* bar = form->statusLine();
+        EXPECT_EQ(bar->panel(0)->width() + bar->panel(1)->width() + 4, 451 + 140);
+        if (!c.widens)
+            EXPECT_EQ(bar->panel(1)->width() + 2, 140);
+        else
+            EXPECT_GT(bar->panel(1)->width() + 2, 140);
+        auto* label = bar->panel(1)->findChild<QLabel*>();
+        for (const QTime& time : {QTime(23, 59, 59), QTime(12, 58, 58), QTime(0, 0, 0), QTime(20, 8, 8)}) {
+            WriteStatusPanelText(bar->panel(1), QStringLiteral("Текущее время: ") + FormatClockTime(time));
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+// The rows where a group box draws the top and the bottom line of its frame, read from the
+// picture of the group alone: the rows that differ from the window's background at a column
+// near the right edge, clear of the caption.
+std::pair<int, int> frameLines(RadioGroup* group)
+{
+    QList<bool> shown;
+    for (int i = 0; i < group->count(); ++i) {
+        shown << group->item(i)->isVisible();
+        group->item(i)->hide();
+    }
+    const QImage picture = group->grab().toImage();
+    for (int i = 0; i < group->count(); ++i)
+        group->item(i)->setVisible(shown[i]);
+    const int x = picture.width() - 8;
+    const QRgb background = picture.pixel(x, 0);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.pixel(x, y) != background) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return {top, bottom};
+}
+
+// Every radio group of every page keeps its items clear of its frame's lines, and each item
+// gets about the height its text needs.
+TEST(MainWindow, RadioItemsKeepClearOfTheirGroupsFrame)
+{
+    auto form = makeMainWindow();
+    int checked = 0;
+    for (QWidget* page : form->pageFrame()->pages()) {
+        // Shown, so that every group has its final size.
+        form->ShowPage(page);
+        form->pageFrame()->finishSwitch();
+        for (RadioGroup* group : page->findChildren<RadioGroup*>()) {
+            SCOPED_TRACE(group->objectName().toStdString());
+            ++checked;
+            const auto [topLine, bottomLine] = frameLines(group);
+            ASSERT_GT(topLine, 0);
+            ASSERT_GT(bottomLine, topLine);
+            for (int i = 0; i < group->count(); ++i) {
+                const QRect item = group->item(i)->geometry();
+                // Two rows: the line and its shade.
+                EXPECT_GE(item.top(), topLine + 2) << "item " << i;
+                EXPECT_LE(item.bottom(), bottomLine - 2) << "item " << i;
+                EXPECT_GE(item.height(), group->item(i)->sizeHint().height() - 2) << "item " << i;
+            }
+        }
+    }
+    EXPECT_GE(checked, 20);
 }
 
 TEST(ClockText, FollowsTheLocalesLongTimePattern)

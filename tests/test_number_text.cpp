@@ -1,16 +1,20 @@
-// The number conversions, character for character, with both decimal separators.
+// The number conversions, character for character, with both decimal separators, and the
+// checked arithmetic. Linked to the number library alone: no window, no widgets.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
-#include "TestSupport.h"
-#include "pages/common/Boxes.h"
+#include "NumberTestSupport.h"
 #include "pages/common/NumberText.h"
 #include "platform/Exceptions.h"
 
 using namespace tyz;
+using testing_support::messageOf;
 using testing_support::SeparatorScope;
 
 namespace {
@@ -64,6 +68,183 @@ TEST_P(ParseNumberTest, FollowsTheRulesWithEitherSeparator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ParseNumberTest, ::testing::Values(QChar(u'.'), QChar(u',')));
+
+// Scaling by the power of ten is one correctly rounded operation, also where the power
+// itself lies beyond the extended range or needs more than 64 bits.
+struct ScalingCase {
+    const char* text;
+    int precision;
+    const char* printed;  // nullptr: the text is invalid
+};
+
+const ScalingCase kScalingCases[] = {
+    {"24.3e-4932", 15, "2.43E-4931"},
+    {"100000e-4935", 15, "1E-4930"},
+    {"1e-4931", 15, "1E-4931"},
+    {"9545E906", 3, "9.55E909"},
+    {"972714167508.8295e731", 15, "9.7271416750883E742"},
+    {"1.1897314953572317651e4932", 15, nullptr},
+    {"1.18973149535723176e4932", 15, "1.18973149535723E4932"},
+    {"0.00000000001e4940", 15, "1E4929"},
+    {"-24.3e-4932", 15, "-2.43E-4931"},
+    {"123456789012345678901234567890e-30", 15, "0.123456789012346"},
+    {"1e-4950", 15, "0"},
+};
+
+TEST_P(ParseNumberTest, ScalesByThePowerOfTenInOneRoundedStep)
+{
+    const QChar separator = GetParam();
+    SeparatorScope scope(separator);
+    for (const ScalingCase& c : kScalingCases) {
+        const QString text = withSeparator(c.text, separator);
+        if (c.printed)
+            EXPECT_EQ(FormatNumberToPrecision(ParseNumber(text), c.precision), withSeparator(c.printed, separator))
+                << c.text;
+        else
+            EXPECT_THROW(ParseNumber(text), EConvertError) << c.text;
+    }
+}
+
+// Whole numbers without a fraction, written as the user would, 128 bits at most.
+using Limbs = std::vector<std::uint32_t>;
+
+Limbs fromWide(unsigned __int128 v)
+{
+    Limbs out;
+    for (; v; v >>= 32)
+        out.push_back(std::uint32_t(v));
+    return out;
+}
+
+void multiplySmall(Limbs& a, std::uint32_t m)
+{
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : a) {
+        const std::uint64_t p = std::uint64_t(limb) * m + carry;
+        limb = std::uint32_t(p);
+        carry = p >> 32;
+    }
+    if (carry)
+        a.push_back(std::uint32_t(carry));
+}
+
+Limbs shiftedLeft(Limbs a, int bits)
+{
+    Limbs out(std::size_t(bits / 32), 0u);
+    const int rest = bits % 32;
+    std::uint32_t carry = 0;
+    for (std::uint32_t limb : a) {
+        out.push_back(rest ? (limb << rest) | carry : limb);
+        carry = rest ? limb >> (32 - rest) : 0;
+    }
+    if (carry)
+        out.push_back(carry);
+    while (!out.empty() && out.back() == 0)
+        out.pop_back();
+    return out;
+}
+
+Limbs times(const Limbs& a, unsigned __int128 m)
+{
+    Limbs sum;
+    for (int part = 0; m; ++part, m >>= 32) {
+        Limbs term = a;
+        multiplySmall(term, std::uint32_t(m));
+        term = shiftedLeft(term, 32 * part);
+        sum.resize(std::max(sum.size(), term.size()) + 1, 0u);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < sum.size(); ++i) {
+            const std::uint64_t s = std::uint64_t(sum[i]) + (i < term.size() ? term[i] : 0u) + carry;
+            sum[i] = std::uint32_t(s);
+            carry = s >> 32;
+        }
+        while (!sum.empty() && sum.back() == 0)
+            sum.pop_back();
+    }
+    return sum;
+}
+
+int compare(const Limbs& a, const Limbs& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+// Whether 10^n lies within half a step of x on either side, in exact integer arithmetic:
+// x and the two midpoints are m × 2^f for whole m.
+bool isNearestToPowerOfTen(long double x, int n, const Limbs& tenToAbsN)
+{
+    if (!(x > 0.0L) || !std::isfinite(x))
+        return false;
+    const long double up = std::nextafterl(x, __builtin_infl()) - x;
+    const long double down = x - std::nextafterl(x, 0.0L);
+    const int f = std::ilogbl(std::min(up, down)) - 1;  // half the smaller step
+    const auto whole = [f](long double v) { return (unsigned __int128)std::scalbnl(v, -f); };
+    const unsigned __int128 low = whole(x) - whole(down) / 2;
+    const unsigned __int128 high = whole(x) + whole(up) / 2;
+    const auto atMost = [&](unsigned __int128 bound, bool below) {
+        // below: 10^n <= bound × 2^f; otherwise 10^n >= bound × 2^f.
+        Limbs left, right;
+        if (n >= 0) {
+            left = f >= 0 ? tenToAbsN : shiftedLeft(tenToAbsN, -f);
+            right = f >= 0 ? shiftedLeft(fromWide(bound), f) : fromWide(bound);
+        } else {
+            left = shiftedLeft(fromWide(1), -f);
+            right = times(tenToAbsN, bound);
+        }
+        const int c = compare(left, right);
+        return below ? c <= 0 : c >= 0;
+    };
+    return atMost(high, true) && atMost(low, false);
+}
+
+TEST(ParseNumber, EveryPowerOfTenIsTheNearestExtendedValue)
+{
+    SeparatorScope scope(u'.');
+    Limbs power = fromWide(1);
+    int wrong = 0;
+    for (int k = 0; k <= 4950; ++k) {
+        if (k > 0)
+            multiplySmall(power, 10);
+        for (int n : {k, -k}) {
+            if (n > 4932 || (n == -k && k == 0))
+                continue;
+            const QString text = QStringLiteral("1e%1").arg(n);
+            const long double x = ParseNumber(text);
+            if (!isNearestToPowerOfTen(x, n, power) && ++wrong <= 10)
+                ADD_FAILURE() << text.toStdString() << " reads as " << double(x);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_THROW(ParseNumber(QStringLiteral("1e4933")), EConvertError);
+}
+
+TEST(ParseNumber, NearestCheckRejectsANeighbour)
+{
+    // The check above can fail: the neighbours of the right values are refused.
+    Limbs power = fromWide(1);
+    for (int k = 1; k <= 40; ++k)
+        multiplySmall(power, 10);
+    SeparatorScope scope(u'.');
+    const long double x = ParseNumber(QStringLiteral("1e40"));
+    EXPECT_TRUE(isNearestToPowerOfTen(x, 40, power));
+    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafterl(x, 0.0L), 40, power));
+    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafterl(x, __builtin_infl()), 40, power));
+    const long double y = ParseNumber(QStringLiteral("1e-40"));
+    EXPECT_TRUE(isNearestToPowerOfTen(y, -40, power));
+    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafterl(y, 0.0L), -40, power));
+    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafterl(y, 1.0L), -40, power));
+}
+
+TEST(ParseNumber, DigitsAccumulateWithARoundingAtEachStep)
+{
+    SeparatorScope scope(u'.');
+    EXPECT_EQ(FormatNumber(ParseNumber(QStringLiteral("77.090055322058849949801"))), QStringLiteral("77.0900553220588"));
+}
 
 TEST(ParseNumber, AccumulatesInExtendedPrecision)
 {
@@ -147,47 +328,9 @@ TEST(Arithmetic, RaisesTheFloatingPointExceptions)
     EXPECT_EQ(ext::toDouble(-(largest + halfUnit / 2)), -DBL_MAX);
     EXPECT_THROW(ext::toDouble(largest + halfUnit), EOverflow);
     EXPECT_THROW(ext::toDouble(-(largest + halfUnit)), EOverflow);
-    try {
-        ext::divide(1.0L, 0.0L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point division by zero"));
-    }
-    try {
-        ext::divide(0.0L, 0.0L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Invalid floating point operation"));
-    }
-    try {
-        ext::multiply(1e4000L, 1e4000L);
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point overflow"));
-    }
-}
-
-TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
-{
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
-        {"Ends with a stop.", "Ends with a stop."},
-        {"Ends with a blank ", "Ends with a blank "},
-        {"Ends with a digit 5", "Ends with a digit 5."},
-        {"Ends with a comma,", "Ends with a comma,"},
-        {"Ends with a slash/", "Ends with a slash/."},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
-}
-
-TEST(ApplicationTitle, CutsAtTheFirstStopAndLowersTheRest)
-{
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("C:/x/CALC.EXE")), QStringLiteral("Calc"));
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("/usr/bin/tyazhemer")), QStringLiteral("tyazhemer"));
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("/opt/My.Prog.bin")), QStringLiteral("My"));
-    EXPECT_EQ(applicationTitleFor(QStringLiteral("/opt/TyazheMer")), QStringLiteral("Tyazhemer"));
+    EXPECT_EQ(messageOf([] { ext::divide(1.0L, 0.0L); }), QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(messageOf([] { ext::divide(0.0L, 0.0L); }), QStringLiteral("Invalid floating point operation"));
+    EXPECT_EQ(messageOf([] { ext::multiply(1e4000L, 1e4000L); }), QStringLiteral("Floating point overflow"));
 }
 
 }  // namespace

@@ -207,18 +207,12 @@ struct SingleCase {
     const char* result;
 };
 
-struct RailNames {
-    const char* page;
-    const char* mode;
-    const char* list;
-    const char* quantity;
-    const char* result;
-    const char* calculate;
-    const char* clear;
-};
-
-constexpr RailNames kRailway{"abcPage32", "RadioGroup31", "ComboBox40", "Edit62", "Edit63", "Button63", "Button64"};
-constexpr RailNames kCrane{"abcPage33", "RadioGroup32", "ComboBox41", "Edit64", "Edit65", "Button65", "Button66"};
+const PageRoleNames kRailway{"abcPage32", "Текущий расчет: Рельсы железнодорожные", "RadioGroup31", "ComboBox40",
+                             nullptr, "Edit62", "Edit63", "Button63", "Button64",
+                             {"Label177", "Label178", "Label179", "Label180"}};
+const PageRoleNames kCrane{"abcPage33", "Текущий расчет: Рельсы крановые", "RadioGroup32", "ComboBox41",
+                           nullptr, "Edit64", "Edit65", "Button65", "Button66",
+                           {"Label182", "Label183", "Label184", "Label185"}};
 
 TEST_F(AnglePages, RailsCalculate)
 {
@@ -236,7 +230,7 @@ TEST_F(AnglePages, RailsCalculate)
         {"abcPage33", 1, "КР140", "1000", "7.06"},
     };
     for (const SingleCase& c : cases) {
-        const RailNames& n = std::string_view(c.page) == "abcPage32" ? kRailway : kCrane;
+        const PageRoleNames& n = std::string_view(c.page) == "abcPage32" ? kRailway : kCrane;
         PageDriver p(form.get(), n.page);
         p.mode(n.mode, c.mode);
         p.pickText(n.list, c.type);
@@ -249,38 +243,29 @@ TEST_F(AnglePages, RailsCalculate)
 
 // ------------------------------------------------------------------ states across pages
 
-struct PageStates {
-    const char* page;
-    const char* status;
-    const char* mode;
-    const char* first;
-    const char* second;  // nullptr: one list
+// A page's roles with a size to pick and what the page answers around it.
+struct PageStates : PageRoleNames {
     const char* firstPick;
     const char* secondPick;
-    const char* quantity;
-    const char* result;
-    const char* calculate;
-    const char* clear;
-    CaptionLabels captionLabels;
     const char* goodResult;        // quantity "1", mode 0
     const char* afterClear;        // calculate right after a clear
     int firstSelectedAfterClear;   // -1: text written, 0: placeholder selected
 };
 
 const PageStates kPages[] = {
-    {"abcPage18", "Текущий расчет: Уголок равнополочный", "RadioGroup18", "ComboBox19", "ComboBox18", "20", "4", "Edit33",
-     "Edit34", "Button35", "Button36", {"Label89", "Label90", "Label91", "Label92"}, "1.15", "", -1},
-    {"abcPage22", "Текущий расчет: Уголок неравнополочный", "RadioGroup22", "ComboBox26", "ComboBox27", "30/20", "4", "Edit41",
-     "Edit42", "Button43", "Button44", {"Label113", "Label114", "Label115", "Label116"}, "1.46", "", -1},
-    {"abcPage32", "Текущий расчет: Рельсы железнодорожные", "RadioGroup31", "ComboBox40", nullptr, "Р-11", nullptr, "Edit62",
-     "Edit63", "Button63", "Button64", {"Label177", "Label178", "Label179", "Label180"}, "11.8", "Не выбрано", 0},
-    {"abcPage33", "Текущий расчет: Рельсы крановые", "RadioGroup32", "ComboBox41", nullptr, "КР80", nullptr, "Edit64",
-     "Edit65", "Button65", "Button66", {"Label182", "Label183", "Label184", "Label185"}, "59.81", "Не выбрано", 0},
+    {{"abcPage18", "Текущий расчет: Уголок равнополочный", "RadioGroup18", "ComboBox19", "ComboBox18", "Edit33",
+      "Edit34", "Button35", "Button36", {"Label89", "Label90", "Label91", "Label92"}},
+     "20", "4", "1.15", "", -1},
+    {{"abcPage22", "Текущий расчет: Уголок неравнополочный", "RadioGroup22", "ComboBox26", "ComboBox27", "Edit41",
+      "Edit42", "Button43", "Button44", {"Label113", "Label114", "Label115", "Label116"}},
+     "30/20", "4", "1.46", "", -1},
+    {kRailway, "Р-11", nullptr, "11.8", "Не выбрано", 0},
+    {kCrane, "КР80", nullptr, "59.81", "Не выбрано", 0},
 };
 
 void pickSize(PageDriver& p, const PageStates& s)
 {
-    p.pickText(s.first, s.firstPick);
+    p.pickText(s.list, s.firstPick);
     if (s.second)
         p.pickText(s.second, s.secondPick);
 }
@@ -306,8 +291,8 @@ TEST_F(AnglePages, ClearThenCalculate)
         p.press(s.calculate);
         ASSERT_NE(p.text(s.result), QString());
         p.press(s.clear);
-        EXPECT_EQ(p.text(s.first), QStringLiteral("Не выбрано"));
-        EXPECT_EQ(p.selected(s.first), s.firstSelectedAfterClear);
+        EXPECT_EQ(p.text(s.list), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(p.selected(s.list), s.firstSelectedAfterClear);
         if (s.second) {
             EXPECT_EQ(p.text(s.second), QStringLiteral("Не выбрано"));
             EXPECT_EQ(p.selected(s.second), -1);
@@ -332,8 +317,8 @@ TEST_F(AnglePages, ModeSwitchClearsAndSwapsCaptions)
 
         p.mode(s.mode, 1);
         expectCaptions(p, s.captionLabels, {"Масса:", "килограммы", "Длина:", "метры"});
-        EXPECT_EQ(p.text(s.first), QStringLiteral("Не выбрано"));
-        EXPECT_EQ(p.selected(s.first), s.firstSelectedAfterClear);
+        EXPECT_EQ(p.text(s.list), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(p.selected(s.list), s.firstSelectedAfterClear);
         if (s.second) {
             EXPECT_EQ(p.text(s.second), QStringLiteral("Не выбрано"));
             EXPECT_EQ(p.items(s.second), secondItems);  // the last size's thicknesses stay
@@ -557,7 +542,7 @@ TEST_F(AnglePages, UnequalAngleRefillsOnPickOnly)
 
 TEST_F(AnglePages, RailListChangeStartsTheInputOver)
 {
-    for (const RailNames& n : {kRailway, kCrane}) {
+    for (const PageRoleNames& n : {kRailway, kCrane}) {
         SCOPED_TRACE(n.page);
         PageDriver p(form.get(), n.page);
         p.pick(n.list, 1);

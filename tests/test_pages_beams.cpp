@@ -14,38 +14,29 @@ namespace {
 
 class BeamPages : public PageTest {};
 
-// The controls each page plays its roles with.
-struct PageRoles {
-    const char* page;
-    const char* modeGroup;
-    const char* list;
-    const char* quantity;
-    const char* result;
-    const char* calculate;
-    const char* clear;
-    CaptionLabels captions;
-    const char* startText;    // the list's text at start
-    const char* status;       // after a mouse move, on the page as it starts
+// The controls each page plays its roles with, and the text its list shows at start.
+struct BeamPage : PageRoleNames {
+    const char* startText;
 };
 
-const PageRoles kPages[] = {
-    {"abcPage5", "RadioGroup6", "ComboBox5", "Edit9", "Edit10", "Button10", "Button11",
-     {"Label23", "Label24", "Label25", "Label26"}, "Нет выбора",
-     "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок"},
-    {"abcPage1", "RadioGroup2", "ComboBox2", "Edit3", "Edit4", "Button4", "Button3",
-     {"Label8", "Label9", "Label10", "Label11"}, "Не выбрано",
-     "Текущий расчет: Двутавры дополнительной серии (Д)"},
-    {"abcPage2", "RadioGroup1", "ComboBox1", "Edit1", "Edit2", "Button2", "Button1",
-     {"Label2", "Label3", "Label4", "Label5"}, "Не выбрано",
-     "Текущий расчет: Балки двутавровые стальные специальные"},
-    {"abcPage3", "RadioGroup4", "ComboBox3", "Edit5", "Edit6", "Button7", "Button6",
-     {"Label13", "Label14", "Label15", "Label16"}, "Нет выбора",
-     "Текущий расчет: СТО АСЧМ 20-93 - нормальные"},
+const BeamPage kPages[] = {
+    {{"abcPage5", "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок", "RadioGroup6",
+      "ComboBox5", nullptr, "Edit9", "Edit10", "Button10", "Button11", {"Label23", "Label24", "Label25", "Label26"}},
+     "Нет выбора"},
+    {{"abcPage1", "Текущий расчет: Двутавры дополнительной серии (Д)", "RadioGroup2", "ComboBox2", nullptr, "Edit3",
+      "Edit4", "Button4", "Button3", {"Label8", "Label9", "Label10", "Label11"}},
+     "Не выбрано"},
+    {{"abcPage2", "Текущий расчет: Балки двутавровые стальные специальные", "RadioGroup1", "ComboBox1", nullptr,
+      "Edit1", "Edit2", "Button2", "Button1", {"Label2", "Label3", "Label4", "Label5"}},
+     "Не выбрано"},
+    {{"abcPage3", "Текущий расчет: СТО АСЧМ 20-93 - нормальные", "RadioGroup4", "ComboBox3", nullptr, "Edit5", "Edit6",
+      "Button7", "Button6", {"Label13", "Label14", "Label15", "Label16"}},
+     "Нет выбора"},
 };
 
-const PageRoles& roles(const char* page)
+const BeamPage& roles(const char* page)
 {
-    for (const PageRoles& r : kPages)
+    for (const BeamPage& r : kPages)
         if (qstrcmp(r.page, page) == 0)
             return r;
     throw std::runtime_error(page);
@@ -235,11 +226,11 @@ TEST_F(BeamPages, TablesInBothModes)
         {"abcPage3", 4, 1, "Не выбрано", "1", "Нет выбора"},
     };
     for (const TableCase& c : cases) {
-        const PageRoles& r = roles(c.page);
+        const BeamPage& r = roles(c.page);
         PageDriver p(form.get(), c.page);
         if (c.series >= 0)
             p.mode("RadioGroup3", c.series);
-        p.mode(r.modeGroup, c.mode);
+        p.mode(r.mode, c.mode);
         p.pickText(r.list, c.size);
         p.type(r.quantity, u8(c.quantity));
         p.press(r.calculate);
@@ -251,7 +242,7 @@ TEST_F(BeamPages, TablesInBothModes)
 
 // ------------------------------------------------------------------ states shared by the pages
 
-void expectCleared(const PageDriver& p, const PageRoles& r)
+void expectCleared(const PageDriver& p, const BeamPage& r)
 {
     EXPECT_EQ(p.text(r.list), u8("Нет выбора")) << r.page;
     EXPECT_EQ(p.selected(r.list), -1) << r.page;
@@ -265,14 +256,14 @@ const std::array<const char*, 4> kCaptionTexts[2] = {{"Длина:", "метры
 
 TEST_F(BeamPages, FreshPageWritesNoSelectionInBothModes)
 {
-    for (const PageRoles& r : kPages) {
+    for (const BeamPage& r : kPages) {
         PageDriver p(form.get(), r.page);
         EXPECT_EQ(p.text(r.list), u8(r.startText)) << r.page;
         EXPECT_EQ(p.selected(r.list), -1) << r.page;
-        expectCaptions(p, r.captions, kCaptionTexts[0]);
+        expectCaptions(p, r.captionLabels, kCaptionTexts[0]);
         p.press(r.calculate);
         EXPECT_EQ(p.text(r.result), u8("Нет выбора")) << r.page;
-        p.mode(r.modeGroup, 1);
+        p.mode(r.mode, 1);
         p.press(r.calculate);
         EXPECT_EQ(p.text(r.result), u8("Нет выбора")) << r.page;
     }
@@ -281,7 +272,7 @@ TEST_F(BeamPages, FreshPageWritesNoSelectionInBothModes)
 
 TEST_F(BeamPages, ClearThenCalculate)
 {
-    for (const PageRoles& r : kPages) {
+    for (const BeamPage& r : kPages) {
         PageDriver p(form.get(), r.page);
         p.pick(r.list, 1);
         p.type(r.quantity, QStringLiteral("3"));
@@ -289,7 +280,7 @@ TEST_F(BeamPages, ClearThenCalculate)
         ASSERT_NE(p.text(r.result), u8("Нет выбора")) << r.page;
         p.press(r.clear);
         expectCleared(p, r);
-        expectCaptions(p, r.captions, kCaptionTexts[0]);
+        expectCaptions(p, r.captionLabels, kCaptionTexts[0]);
         p.press(r.calculate);
         EXPECT_EQ(p.text(r.result), u8("Нет выбора")) << r.page;
         // Picking the placeholder also answers with the no-selection text.
@@ -301,15 +292,15 @@ TEST_F(BeamPages, ClearThenCalculate)
 
 TEST_F(BeamPages, ModeSwitchSwapsCaptionsAndClears)
 {
-    for (const PageRoles& r : kPages) {
+    for (const BeamPage& r : kPages) {
         PageDriver p(form.get(), r.page);
         const QStringList itemsBefore = p.items(r.list);
         for (int mode : {1, 0}) {
             p.pick(r.list, 2);
             p.type(r.quantity, QStringLiteral("5"));
             p.press(r.calculate);
-            p.mode(r.modeGroup, mode);
-            expectCaptions(p, r.captions, kCaptionTexts[mode]);
+            p.mode(r.mode, mode);
+            expectCaptions(p, r.captionLabels, kCaptionTexts[mode]);
             expectCleared(p, r);
             EXPECT_EQ(p.items(r.list), itemsBefore) << r.page;
         }
@@ -318,7 +309,7 @@ TEST_F(BeamPages, ModeSwitchSwapsCaptionsAndClears)
 
 TEST_F(BeamPages, TypedSizeHasNoSelection)
 {
-    for (const PageRoles& r : kPages) {
+    for (const BeamPage& r : kPages) {
         PageDriver p(form.get(), r.page);
         const QString firstSize = p.items(r.list).value(1);
         p.pick(r.list, 1);
@@ -334,7 +325,7 @@ TEST_F(BeamPages, TypedSizeHasNoSelection)
 TEST_F(BeamPages, BadQuantityKeepsTheResult)
 {
     const char* const bad[] = {"abc", "1,5", "", "2 м"};
-    for (const PageRoles& r : kPages) {
+    for (const BeamPage& r : kPages) {
         PageDriver p(form.get(), r.page);
         p.pick(r.list, 1);
         p.type(r.quantity, QStringLiteral("2"));
@@ -354,7 +345,7 @@ TEST_F(BeamPages, BadQuantityKeepsTheResult)
 
 TEST_F(BeamPages, StatusTextOnMouseMove)
 {
-    for (const PageRoles& r : kPages) {
+    for (const BeamPage& r : kPages) {
         PageDriver p(form.get(), r.page);
         p.moveMouseOverPage();
         EXPECT_EQ(p.status(), u8(r.status)) << r.page;
@@ -421,14 +412,14 @@ TEST_F(BeamPages, SeriesSwitchRefillsClearsAndWritesStatus)
 TEST_F(BeamPages, SeriesSwitchKeepsTheMode)
 {
     PageDriver p(form.get(), "abcPage3");
-    const PageRoles& r = roles("abcPage3");
+    const BeamPage& r = roles("abcPage3");
     p.mode("RadioGroup4", 1);
     p.pickText("ComboBox3", "40Б1");
     p.press("Button7");
     ASSERT_EQ(p.text("Edit6"), u8("0.01767"));
     p.mode("RadioGroup3", 4);
     EXPECT_EQ(qobject_cast<tyz::RadioGroup*>(p.control("RadioGroup4"))->itemIndex(), 1);
-    expectCaptions(p, r.captions, kCaptionTexts[1]);
+    expectCaptions(p, r.captionLabels, kCaptionTexts[1]);
     expectCleared(p, r);
     EXPECT_EQ(p.items("ComboBox3").size(), 35);
     EXPECT_EQ(p.status(), u8("Текущий расчет: СТО АСЧМ 20-93 - колонные"));

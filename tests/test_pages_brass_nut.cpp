@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
@@ -198,6 +200,31 @@ TEST_F(BrassNutPage, ModeSwitchClearAndStatus)
     p.moveMouseOverPage();
     EXPECT_EQ(p.status(), QStringLiteral("Текущий расчет: Гайка из латуни с крупным шагом резьбы"));
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// One key press and release with Alt, its text a Cyrillic letter (keyClick takes Latin only).
+// A button answers its accelerator with a short animated click, so the press is awaited.
+void pressAlt(QWidget* target, char16_t letter)
+{
+    const QString text(QChar{letter});
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key(letter), text, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key(letter), text, Qt::AltModifier);
+    QTest::qWait(300);
+}
+
+// Alt with the Cyrillic letter after "&" presses the button: "Р" calculates, "О" clears.
+TEST_F(BrassNutPage, AcceleratorsPressTheButtons)
+{
+    PageDriver p(form.get(), "abcPage50");
+    p.pick("ComboBox69", 1);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    p.control("Edit100")->setFocus();
+    pressAlt(p.control("Edit100"), u'\u0420');  // Cyrillic "Р"
+    EXPECT_EQ(p.text("Edit101"), QStringLiteral("0.000753"));
+    pressAlt(p.control("Edit100"), u'\u041E');  // Cyrillic "О"
+    EXPECT_EQ(p.text("Edit101"), QString());
+    EXPECT_EQ(p.text("ComboBox69"), QStringLiteral("Ваш выбор"));
 }
 
 }  // namespace

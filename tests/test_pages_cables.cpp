@@ -182,6 +182,19 @@ TEST_F(CablePages, WorkedExamplesWithPoint)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A product or quotient a little beyond the largest double rounds to it when stored, as the
+// store does; only one that rounds to infinity overflows.
+TEST_F(CablePages, ResultsThatRoundToTheLargestDouble)
+{
+    PageDriver copper(form.get(), "abcPage57");
+    runSingleListCases(copper, kCopper.roles(), {
+        {0, 0, "2.6831240818840533330228025E309", "1.7977E308"},
+        {1, 0, "1.2044544003577515411510566E307", "1.7977E308"},
+        {0, 0, "-2.6831240818840533330228025E309", "-1.7977E308"},
+    });
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 // Layouts with equal coefficients give equal results.
 TEST_F(CablePages, EqualCoefficientsGiveEqualResults)
 {

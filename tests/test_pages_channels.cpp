@@ -15,45 +15,53 @@ class ChannelRebarBallPages : public PageTest {};
 
 // ------------------------------------------------------------------ the pages' roles
 
-struct PageRoles {
-    const char* page;
-    const char* status;
-    const char* mode;
-    const char* list;
-    const char* input;
-    const char* result;
-    const char* calculate;
-    const char* clear;
-    CaptionLabels captionLabels;
+// The roles, the captions by mode, and what the clear writes into the list.
+struct ChannelPage : PageRoleNames {
     std::array<std::array<const char*, 4>, 2> captions;  // by mode
-    const char* clearedListText;  // what the clear writes into the list
+    const char* clearedListText;
 };
 
 constexpr std::array<const char*, 4> kLength = {"Длина:", "метры", "Масса:", "килограммы"};
 constexpr std::array<const char*, 4> kMass = {"Масса:", "килограммы", "Длина:", "метры"};
 
-const PageRoles kSloped = {"abcPage13", "Текущий расчет: Швеллер с уклоном внутренних граней полок",
-                           "RadioGroup14", "ComboBox14", "Edit25", "Edit26", "Button27", "Button28",
-                           {"Label68", "Label69", "Label70", "Label71"}, {kLength, kMass}, "Не выбрано"};
-const PageRoles kParallel = {"abcPage15", "Текущий расчет: Швеллер с паралельными гранями полок",
-                             "RadioGroup15", "ComboBox15", "Edit27", "Edit28", "Button29", "Button30",
-                             {"Label73", "Label74", "Label75", "Label76"}, {kLength, kMass}, "Не выбрано"};
-const PageRoles kAutomotive = {"abcPage16", "Текущий расчет: Швеллер специальные для автомобилестроения",
-                               "RadioGroup16", "ComboBox16", "Edit29", "Edit30", "Button31", "Button32",
-                               {"Label78", "Label79", "Label80", "Label81"}, {kLength, kMass}, "Не выбрано"};
-const PageRoles kWagon = {"abcPage17", "Текущий расчет: Швеллер специальные для вогоностроения",
-                          "RadioGroup17", "ComboBox17", "Edit31", "Edit32", "Button33", "Button34",
-                          {"Label83", "Label84", "Label85", "Label86"}, {kLength, kMass}, "Не выбрано"};
-const PageRoles kRebar = {"abcPage11", "Текущий расчет: Арматура",
-                          "RadioGroup11", "ComboBox11", "Edit20", "Edit19", "Button21", "Button22",
-                          {"Label55", "Label56", "Label53", "Label54"}, {kLength, kMass}, "Не выбрано"};
-const PageRoles kBall = {"abcPage6", "Текущий расчет: Шары",
-                         "RadioGroup7", "ComboBox6", "Edit11", "Edit12", "Button12", "Button13",
-                         {"Label28", "Label29", "Label30", "Label31"},
-                         {{{"Количество:", "шт.", "Масса:", "килограммы"}, {"Масса:", "килограммы", "Количество:", "шт."}}},
-                         "Нет выбора"};
+const ChannelPage kSloped = {
+    {"abcPage13", "Текущий расчет: Швеллер с уклоном внутренних граней полок",
+     "RadioGroup14", "ComboBox14", nullptr, "Edit25", "Edit26", "Button27", "Button28",
+     {"Label68", "Label69", "Label70", "Label71"}},
+    {kLength, kMass},
+    "Не выбрано"};
+const ChannelPage kParallel = {
+    {"abcPage15", "Текущий расчет: Швеллер с паралельными гранями полок",
+     "RadioGroup15", "ComboBox15", nullptr, "Edit27", "Edit28", "Button29", "Button30",
+     {"Label73", "Label74", "Label75", "Label76"}},
+    {kLength, kMass},
+    "Не выбрано"};
+const ChannelPage kAutomotive = {
+    {"abcPage16", "Текущий расчет: Швеллер специальные для автомобилестроения",
+     "RadioGroup16", "ComboBox16", nullptr, "Edit29", "Edit30", "Button31", "Button32",
+     {"Label78", "Label79", "Label80", "Label81"}},
+    {kLength, kMass},
+    "Не выбрано"};
+const ChannelPage kWagon = {
+    {"abcPage17", "Текущий расчет: Швеллер специальные для вогоностроения",
+     "RadioGroup17", "ComboBox17", nullptr, "Edit31", "Edit32", "Button33", "Button34",
+     {"Label83", "Label84", "Label85", "Label86"}},
+    {kLength, kMass},
+    "Не выбрано"};
+const ChannelPage kRebar = {
+    {"abcPage11", "Текущий расчет: Арматура",
+     "RadioGroup11", "ComboBox11", nullptr, "Edit20", "Edit19", "Button21", "Button22",
+     {"Label55", "Label56", "Label53", "Label54"}},
+    {kLength, kMass},
+    "Не выбрано"};
+const ChannelPage kBall = {
+    {"abcPage6", "Текущий расчет: Шары",
+     "RadioGroup7", "ComboBox6", nullptr, "Edit11", "Edit12", "Button12", "Button13",
+     {"Label28", "Label29", "Label30", "Label31"}},
+    {{{"Количество:", "шт.", "Масса:", "килограммы"}, {"Масса:", "килограммы", "Количество:", "шт."}}},
+    "Нет выбора"};
 
-const PageRoles* const kAllPages[] = {&kSloped, &kParallel, &kAutomotive, &kWagon, &kRebar, &kBall};
+const ChannelPage* const kAllPages[] = {&kSloped, &kParallel, &kAutomotive, &kWagon, &kRebar, &kBall};
 
 // ------------------------------------------------------------------ layout
 
@@ -173,7 +181,7 @@ TEST_F(ChannelRebarBallPages, SteelBallLayout)
 // ------------------------------------------------------------------ tables and examples
 
 struct CalculationCase {
-    const PageRoles* page;
+    const ChannelPage* page;
     int mode;
     const char* size;  // item text to pick
     const char* quantity;
@@ -238,7 +246,7 @@ TEST_F(ChannelRebarBallPages, TablesAndExamples)
         PageDriver p(form.get(), c.page->page);
         p.mode(c.page->mode, c.mode);
         p.pickText(c.page->list, c.size);
-        p.type(c.page->input, u8(c.quantity));
+        p.type(c.page->quantity, u8(c.quantity));
         p.press(c.page->calculate);
         EXPECT_EQ(p.text(c.page->result), u8(c.result))
             << c.page->page << " mode " << c.mode << " " << c.size << " x " << c.quantity;
@@ -249,10 +257,10 @@ TEST_F(ChannelRebarBallPages, TablesAndExamples)
 // ------------------------------------------------------------------ states
 
 // Shows a result for the first size so that a later change is visible.
-void showFirstResult(PageDriver& p, const PageRoles& r)
+void showFirstResult(PageDriver& p, const ChannelPage& r)
 {
     p.pick(r.list, 1);
-    p.type(r.input, QStringLiteral("5"));
+    p.type(r.quantity, QStringLiteral("5"));
     p.press(r.calculate);
     ASSERT_NE(p.text(r.result), QString());
     ASSERT_NE(p.text(r.result), QStringLiteral("Нет выбора"));
@@ -260,16 +268,16 @@ void showFirstResult(PageDriver& p, const PageRoles& r)
 
 struct NoSizeWay {
     const char* name;
-    void (*arrange)(PageDriver&, const PageRoles&);
+    void (*arrange)(PageDriver&, const ChannelPage&);
 };
 
 const NoSizeWay kNoSizeWays[] = {
-    {"untouched list", [](PageDriver&, const PageRoles&) {}},
-    {"placeholder picked", [](PageDriver& p, const PageRoles& r) { p.pick(r.list, 0); }},
-    {"size typed", [](PageDriver& p, const PageRoles& r) { p.type(r.list, p.items(r.list)[1]); }},
-    {"placeholder typed", [](PageDriver& p, const PageRoles& r) { p.type(r.list, QStringLiteral("Не выбрано")); }},
+    {"untouched list", [](PageDriver&, const ChannelPage&) {}},
+    {"placeholder picked", [](PageDriver& p, const ChannelPage& r) { p.pick(r.list, 0); }},
+    {"size typed", [](PageDriver& p, const ChannelPage& r) { p.type(r.list, p.items(r.list)[1]); }},
+    {"placeholder typed", [](PageDriver& p, const ChannelPage& r) { p.type(r.list, QStringLiteral("Не выбрано")); }},
     {"cleared after a result",
-     [](PageDriver& p, const PageRoles& r) {
+     [](PageDriver& p, const ChannelPage& r) {
          showFirstResult(p, r);
          p.press(r.clear);
      }},
@@ -277,13 +285,13 @@ const NoSizeWay kNoSizeWays[] = {
 
 TEST_F(ChannelRebarBallPages, NoSizeChosenWritesNoSelection)
 {
-    for (const PageRoles* r : kAllPages) {
+    for (const ChannelPage* r : kAllPages) {
         PageDriver p(form.get(), r->page);
         for (int mode : {0, 1}) {
             p.mode(r->mode, mode);
             for (const NoSizeWay& way : kNoSizeWays) {
                 SCOPED_TRACE(std::string(r->page) + " mode " + std::to_string(mode) + ": " + way.name);
-                p.type(r->input, QStringLiteral("2"));
+                p.type(r->quantity, QStringLiteral("2"));
                 way.arrange(p, *r);
                 p.press(r->calculate);
                 EXPECT_EQ(p.text(r->result), QStringLiteral("Нет выбора"));
@@ -295,7 +303,7 @@ TEST_F(ChannelRebarBallPages, NoSizeChosenWritesNoSelection)
 
 TEST_F(ChannelRebarBallPages, ClearResetsListQuantityAndResultOnly)
 {
-    for (const PageRoles* r : kAllPages) {
+    for (const ChannelPage* r : kAllPages) {
         PageDriver p(form.get(), r->page);
         for (int mode : {0, 1}) {
             SCOPED_TRACE(std::string(r->page) + " mode " + std::to_string(mode));
@@ -306,7 +314,7 @@ TEST_F(ChannelRebarBallPages, ClearResetsListQuantityAndResultOnly)
             EXPECT_EQ(p.items(r->list), items);
             EXPECT_EQ(p.text(r->list), u8(r->clearedListText));
             EXPECT_EQ(p.selected(r->list), -1);
-            EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
+            EXPECT_EQ(p.text(r->quantity), QStringLiteral("1"));
             EXPECT_EQ(p.text(r->result), QString());
             expectCaptions(p, r->captionLabels, r->captions[mode]);
 
@@ -322,7 +330,7 @@ TEST_F(ChannelRebarBallPages, ClearResetsListQuantityAndResultOnly)
 
 TEST_F(ChannelRebarBallPages, ModeSwitchClearsAndSwapsCaptions)
 {
-    for (const PageRoles* r : kAllPages) {
+    for (const ChannelPage* r : kAllPages) {
         SCOPED_TRACE(r->page);
         PageDriver p(form.get(), r->page);
         expectCaptions(p, r->captionLabels, r->captions[0]);
@@ -332,7 +340,7 @@ TEST_F(ChannelRebarBallPages, ModeSwitchClearsAndSwapsCaptions)
             expectCaptions(p, r->captionLabels, r->captions[mode]);
             EXPECT_EQ(p.text(r->list), u8(r->clearedListText));
             EXPECT_EQ(p.selected(r->list), -1);
-            EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
+            EXPECT_EQ(p.text(r->quantity), QStringLiteral("1"));
             EXPECT_EQ(p.text(r->result), QString());
         }
         // Clicking the mode already chosen changes nothing.
@@ -345,7 +353,7 @@ TEST_F(ChannelRebarBallPages, ModeSwitchClearsAndSwapsCaptions)
 }
 
 struct BadQuantityCase {
-    const PageRoles* page;
+    const ChannelPage* page;
     const char* quantity;
 };
 
@@ -362,7 +370,7 @@ TEST_F(ChannelRebarBallPages, BadQuantityShowsErrorAndKeepsResult)
         showFirstResult(p, *c.page);
         const QString shown = p.text(c.page->result);
         const int before = boxes.count();
-        p.type(c.page->input, u8(c.quantity));
+        p.type(c.page->quantity, u8(c.quantity));
         p.press(c.page->calculate);
         ASSERT_EQ(boxes.count(), before + 1);
         EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(c.quantity)));
@@ -372,16 +380,16 @@ TEST_F(ChannelRebarBallPages, BadQuantityShowsErrorAndKeepsResult)
 
 TEST_F(ChannelRebarBallPages, BlanksAroundQuantityAreAccepted)
 {
-    for (const PageRoles* r : kAllPages) {
+    for (const ChannelPage* r : kAllPages) {
         SCOPED_TRACE(r->page);
         PageDriver p(form.get(), r->page);
         p.pick(r->list, 1);
-        p.type(r->input, QStringLiteral("2"));
+        p.type(r->quantity, QStringLiteral("2"));
         p.press(r->calculate);
         const QString plain = p.text(r->result);
         p.press(r->clear);
         p.pick(r->list, 1);
-        p.type(r->input, QStringLiteral(" 2 "));
+        p.type(r->quantity, QStringLiteral(" 2 "));
         p.press(r->calculate);
         EXPECT_EQ(p.text(r->result), plain);
     }
@@ -390,7 +398,7 @@ TEST_F(ChannelRebarBallPages, BlanksAroundQuantityAreAccepted)
 
 TEST_F(ChannelRebarBallPages, StatusTextOnMouseMove)
 {
-    for (const PageRoles* r : kAllPages) {
+    for (const ChannelPage* r : kAllPages) {
         PageDriver p(form.get(), r->page);
         p.moveMouseOverPage();
         EXPECT_EQ(p.status(), u8(r->status)) << r->page;
@@ -401,7 +409,7 @@ TEST_F(ChannelRebarBallPages, EachPageKeepsItsOwnFields)
 {
     // A result on each page in turn; every page still shows its own afterwards.
     QStringList results;
-    for (const PageRoles* r : kAllPages) {
+    for (const ChannelPage* r : kAllPages) {
         PageDriver p(form.get(), r->page);
         showFirstResult(p, *r);
         results << p.text(r->result);
@@ -412,11 +420,11 @@ TEST_F(ChannelRebarBallPages, EachPageKeepsItsOwnFields)
         p.mode(kSloped.mode, 1);
     }
     for (int i = 1; i < int(std::size(kAllPages)); ++i) {
-        const PageRoles* r = kAllPages[i];
+        const ChannelPage* r = kAllPages[i];
         PageDriver p(form.get(), r->page);
         EXPECT_EQ(p.text(r->result), results[i]) << r->page;
         EXPECT_EQ(p.selected(r->list), 1) << r->page;
-        EXPECT_EQ(p.text(r->input), QStringLiteral("5")) << r->page;
+        EXPECT_EQ(p.text(r->quantity), QStringLiteral("5")) << r->page;
         expectCaptions(p, r->captionLabels, r->captions[0]);
     }
     EXPECT_EQ(results[0], results[1]);  // same coefficients under the two hot-rolled lists

@@ -116,6 +116,12 @@ TEST(RolledTables, RoundBarRuleAndItsExceptions)
         {80, {"135", 112.36L, 0.0089L}},  {99, {"260", 416.57L, 0.0024L}}, {57, {"63", 24.47L, 0.04087L}},
         {93, {"200", 246.62L, 0.00405L}}, {4, {"6,3", 0.245L, 4.08163L}}, {47, {"48", 14.2L, 0.07042L}},
         {48, {"50", 15.42L, 0.06485L}},   {94, {"210", 271.89L, 0.00368L}},
+        // The other stored exceptions.
+        {28, {"29", 5.18L, 0.19305L}},    {46, {"47", 13.61L, 0.07348L}}, {55, {"60", 22.19L, 0.04507L}},
+        {68, {"87", 46.64L, 0.02144L}},   {70, {"92", 52.16L, 0.01917L}}, {72, {"97", 57.98L, 0.01725L}},
+        {79, {"130", 104.2L, 0.0096L}},   {82, {"145", 129.6L, 0.00772L}}, {84, {"155", 148.05L, 0.00675L}},
+        {86, {"165", 167.77L, 0.00596L}}, {88, {"175", 188.72L, 0.0053L}}, {90, {"185", 210.91L, 0.00474L}},
+        {92, {"195", 234.32L, 0.00427L}},
     });
 }
 
@@ -437,19 +443,9 @@ TEST_F(RolledPages, TapeLayout)
 
 // ------------------------------------------------------------------ the pages' roles
 
-struct PageRoles {
-    const char* page;
-    const char* status;
-    const char* mode;
-    const char* list;
-    const char* second;  // nullptr: one list
-    const char* input;
-    const char* result;
-    const char* calculate;
-    const char* clear;
-    CaptionLabels captionLabels;
+// The roles, the captions by mode, and what the pages answer without a size.
+struct PageRoles : PageRoleNames {
     std::array<std::array<const char*, 4>, 2> captions;  // by mode
-    // What the pages answer without a size.
     const char* freshResult;      // calculate on the fresh page
     const char* clearedResult;    // calculate right after the clear
     const char* clearedListText;  // the list's text after the clear
@@ -459,33 +455,33 @@ struct PageRoles {
 constexpr std::array<const char*, 4> kLength = {"Длина:", "метры", "Масса:", "килограммы"};
 constexpr std::array<const char*, 4> kMass = {"Масса:", "килограммы", "Длина:", "метры"};
 
-const PageRoles kStrip = {"abcPage8", "Текущий расчет: Полоса", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15",
-                          "Edit16", "Button17", "Button16", {"Label39", "Label40", "Label41", "Label42"},
+const PageRoles kStrip = {{"abcPage8", "Текущий расчет: Полоса", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15",
+                          "Edit16", "Button17", "Button16", {"Label39", "Label40", "Label41", "Label42"}},
                           {kLength, kMass}, "", "", "Не выбрано", -1};
-const PageRoles kHexagon = {"abcPage7", "Текущий расчет: Шестигранник", "RadioGroup8", "ComboBox7", nullptr, "Edit13",
-                            "Edit14", "Button15", "Button14", {"Label33", "Label34", "Label35", "Label36"},
+const PageRoles kHexagon = {{"abcPage7", "Текущий расчет: Шестигранник", "RadioGroup8", "ComboBox7", nullptr, "Edit13",
+                            "Edit14", "Button15", "Button14", {"Label33", "Label34", "Label35", "Label36"}},
                             {kLength, kMass}, "Нет выбора", "Нет выбора", "Нет выбора", -1};
-const PageRoles kRoundBar = {"abcPage24", "Текущий расчет: Круг", "RadioGroup24", "ComboBox30", nullptr, "Edit45",
-                             "Edit46", "Button47", "Button48", {"Label129", "Label126", "Label127", "Label128"},
+const PageRoles kRoundBar = {{"abcPage24", "Текущий расчет: Круг", "RadioGroup24", "ComboBox30", nullptr, "Edit45",
+                             "Edit46", "Button47", "Button48", {"Label129", "Label126", "Label127", "Label128"}},
                              {{{"Длина:", "п. м. круга", "Масса:", "килограммы"}, {"Масса:", "килограммы", "Длина:", "п. м. круга"}}},
                              "", "", "Не выбрано", -1};
-const PageRoles kOrdinary = {"abcPage25", "Текущий расчет: Квадрат обыкновенный", "RadioGroup25", "ComboBox31", nullptr,
-                             "Edit47", "Edit48", "Button49", "Button50", {"Label130", "Label131", "Label132", "Label133"},
+const PageRoles kOrdinary = {{"abcPage25", "Текущий расчет: Квадрат обыкновенный", "RadioGroup25", "ComboBox31", nullptr,
+                             "Edit47", "Edit48", "Button49", "Button50", {"Label130", "Label131", "Label132", "Label133"}},
                              {kLength, kMass}, "Не выбрано", "Не выбрано", "Не выбрано", -1};
-const PageRoles kCalibrated = {"abcPage26", "Текущий расчет: Квадрат калиброванный", "RadioGroup26", "ComboBox34",
+const PageRoles kCalibrated = {{"abcPage26", "Текущий расчет: Квадрат калиброванный", "RadioGroup26", "ComboBox34",
                                nullptr, "Edit53", "Edit52", "Button54", "Button55",
-                               {"Label149", "Label148", "Label145", "Label146"}, {kLength, kMass},
+                               {"Label149", "Label148", "Label145", "Label146"}}, {kLength, kMass},
                                "Не выбрано", "Не выбрано", "Не выбрано", -1};
-const PageRoles kSquareRod = {"abcPage30", "Текущий расчет: Пруток квадратный", "RadioGroup29", "ComboBox38", nullptr,
-                              "Edit58", "Edit59", "Button59", "Button60", {"Label166", "Label167", "Label168", "Label169"},
+const PageRoles kSquareRod = {{"abcPage30", "Текущий расчет: Пруток квадратный", "RadioGroup29", "ComboBox38", nullptr,
+                              "Edit58", "Edit59", "Button59", "Button60", {"Label166", "Label167", "Label168", "Label169"}},
                               {kLength, kMass}, "", "Не выбрано", "Не выбрано", 0};
-const PageRoles kRoundRod = {"abcPage31", "Текущий расчет: Пруток круглый", "RadioGroup30", "ComboBox39", nullptr,
-                             "Edit60", "Edit61", "Button61", "Button62", {"Label172", "Label173", "Label174", "Label175"},
+const PageRoles kRoundRod = {{"abcPage31", "Текущий расчет: Пруток круглый", "RadioGroup30", "ComboBox39", nullptr,
+                             "Edit60", "Edit61", "Button61", "Button62", {"Label172", "Label173", "Label174", "Label175"}},
                              {kLength, kMass}, "", "Не выбрано", "Не выбрано", 0};
 // Each caption of the tape page carries its unit; the two labels swap their texts.
-const PageRoles kTape = {"abcPage39", "Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74", "RadioGroup39",
+const PageRoles kTape = {{"abcPage39", "Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74", "RadioGroup39",
                          "ComboBox52", "ComboBox53", "Edit77", "Edit76", "Button78", "Button5",
-                         {"Label242", "Label241", "Label242", "Label241"},
+                         {"Label242", "Label241", "Label242", "Label241"}},
                          {{{"Длина, в метрах", "Масса, в килограммах", "Длина, в метрах", "Масса, в килограммах"},
                            {"Масса, в килограммах", "Длина, в метрах", "Масса, в килограммах", "Длина, в метрах"}}},
                          "", "", "Не выбрано", -1};
@@ -498,7 +494,7 @@ void showFirstResult(PageDriver& p, const PageRoles& r)
     p.pick(r.list, 1);
     if (r.second)
         p.pick(r.second, 1);
-    p.type(r.input, QStringLiteral("5"));
+    p.type(r.quantity, QStringLiteral("5"));
     p.press(r.calculate);
     ASSERT_FALSE(p.text(r.result).isEmpty());
     ASSERT_TRUE(p.text(r.result).at(0).isDigit()) << p.text(r.result).toStdString();
@@ -525,7 +521,7 @@ void runExamples(TForm5* form, std::initializer_list<ExampleCase> cases)
         PageDriver p(form, r.page);
         p.mode(r.mode, c.mode);
         p.pickText(r.list, c.size);
-        p.type(r.input, u8(c.quantity));
+        p.type(r.quantity, u8(c.quantity));
         p.press(r.calculate);
         EXPECT_EQ(p.text(r.result), u8(c.result)) << r.page << " mode " << c.mode << " " << c.size << " q=" << c.quantity;
     }
@@ -616,7 +612,7 @@ TEST_F(RolledPages, WithoutASizeInBothModes)
             if (mode == 1)
                 p.mode(r->mode, 1);
             // A quantity that is no number goes unnoticed while no size is chosen.
-            p.type(r->input, QStringLiteral("abc"));
+            p.type(r->quantity, QStringLiteral("abc"));
             p.press(r->calculate);
             EXPECT_EQ(p.text(r->result), mode == 0 ? u8(r->freshResult) : u8(r->clearedResult));
 
@@ -625,7 +621,7 @@ TEST_F(RolledPages, WithoutASizeInBothModes)
             p.press(r->clear);
             EXPECT_EQ(p.text(r->list), u8(r->clearedListText));
             EXPECT_EQ(p.selected(r->list), r->clearedSelection);
-            EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
+            EXPECT_EQ(p.text(r->quantity), QStringLiteral("1"));
             EXPECT_EQ(p.text(r->result), QString());
             p.press(r->calculate);
             EXPECT_EQ(p.text(r->result), u8(r->clearedResult));
@@ -652,7 +648,7 @@ TEST_F(RolledPages, PlaceholderPickedInBothModes)
             p.mode(c.page->mode, mode);
             showFirstResult(p, *c.page);
             p.pick(c.page->list, 0);
-            p.type(c.page->input, QStringLiteral("abc"));
+            p.type(c.page->quantity, QStringLiteral("abc"));
             p.press(c.page->calculate);
             EXPECT_EQ(p.text(c.page->result), u8(c.result));
         }
@@ -671,7 +667,7 @@ TEST_F(RolledPages, ModeSwitchClearsAndSwapsCaptions)
             expectCaptions(p, r->captionLabels, r->captions[mode]);
             EXPECT_EQ(p.text(r->list), u8(r->clearedListText));
             EXPECT_EQ(p.selected(r->list), r->clearedSelection);
-            EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
+            EXPECT_EQ(p.text(r->quantity), QStringLiteral("1"));
             EXPECT_EQ(p.text(r->result), QString());
         }
         // Clicking the mode already chosen changes nothing.
@@ -691,7 +687,7 @@ TEST_F(RolledPages, BadQuantityShowsTheErrorAndKeepsTheResult)
             showFirstResult(p, *r);
             const QString shown = p.text(r->result);
             const int before = boxes.count();
-            p.type(r->input, u8(quantity));
+            p.type(r->quantity, u8(quantity));
             p.press(r->calculate);
             ASSERT_EQ(boxes.count(), before + 1);
             EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(quantity)));
@@ -707,7 +703,7 @@ TEST_F(RolledPages, BlanksAroundTheQuantity)
         PageDriver p(form.get(), r->page);
         showFirstResult(p, *r);
         const QString five = p.text(r->result);
-        p.type(r->input, QStringLiteral(" 5 "));
+        p.type(r->quantity, QStringLiteral(" 5 "));
         p.press(r->calculate);
         EXPECT_EQ(p.text(r->result), five);
     }
@@ -947,18 +943,18 @@ TEST_F(RolledPages, RodListChangeStartsTheInputOver)
         SCOPED_TRACE(r->page);
         PageDriver p(form.get(), r->page);
         // A quantity typed before the pick is lost.
-        p.type(r->input, QStringLiteral("5"));
+        p.type(r->quantity, QStringLiteral("5"));
         p.pick(r->list, 3);
-        EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(r->quantity), QStringLiteral("1"));
         p.press(r->calculate);
         ASSERT_FALSE(p.text(r->result).isEmpty());
         p.pick(r->list, 4);
         EXPECT_EQ(p.text(r->result), QString());
         // Typing resets them too; without a selection the calculation writes nothing.
         p.press(r->calculate);
-        p.type(r->input, QStringLiteral("5"));
+        p.type(r->quantity, QStringLiteral("5"));
         p.type(r->list, QStringLiteral("10"));
-        EXPECT_EQ(p.text(r->input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(r->quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(r->result), QString());
         EXPECT_EQ(p.selected(r->list), -1);
         p.press(r->calculate);
@@ -1192,6 +1188,22 @@ TEST_F(RolledPages, TapeQuantityEmptiesWhenTheUserMovesIntoIt)
         EXPECT_TRUE(input->hasFocus());
         EXPECT_EQ(p.text("Edit77"), QStringLiteral("7"));
     }
+
+    // The example clicked right after a calculation: the calculate button, which held the
+    // focus, is disabled, and the quantity is not entered by that.
+    p.pickText("ComboBox52", "20");
+    p.pickText("ComboBox53", "1.4");
+    p.type("Edit77", QStringLiteral("3"));
+    p.press("Button78");
+    ASSERT_EQ(p.text("Edit76"), QStringLiteral("0.66"));
+    ASSERT_TRUE(p.control("Button78")->hasFocus());
+    clickWidget(p.control("Label244"));
+    ASSERT_FALSE(p.control("Button78")->isEnabled());
+    EXPECT_EQ(p.text("Edit77"), QStringLiteral("3"));
+    // A click into the field afterwards is an entry.
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, input->rect().center());
+    EXPECT_EQ(p.text("Edit77"), QString());
+    p.press("Button5");
 
     // A size chosen and the field left empty: the error box, and the result stays.
     p.pickText("ComboBox52", "20");

@@ -18,7 +18,7 @@
 #include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "pages/common/Boxes.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/StatusBar.h"

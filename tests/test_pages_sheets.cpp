@@ -30,31 +30,22 @@ bool isReadOnly(QWidget* edit) { return qobject_cast<QLineEdit*>(edit)->isReadOn
 
 // ------------------------------------------------------------------ checker plate
 
-struct CheckerTwin {
-    const char* page;
-    const char* mode;
+// The roles of a twin, the controls it adds, and whether its result is read-only.
+struct CheckerTwin : PageRoleNames {
     const char* listCaption;
-    const char* list;
     const char* listUnit;
-    const char* inputCaption;
-    const char* input;
-    const char* inputUnit;
     const char* frame;
-    const char* resultCaption;
-    const char* result;
-    const char* resultUnit;
-    const char* calculate;
-    const char* clear;
     bool resultReadOnly;
-    const char* status;
 };
 
-const CheckerTwin kRhombic = {"abcPage9", "RadioGroup10", "Label43", "ComboBox10", "Label44", "Label45", "Edit17",
-                              "Label46", "GroupBox9", "Label47", "Edit18", "Label48", "Button19", "Button20", true,
-                              "Текущий расчет: Лист ромбочное рифление"};
-const CheckerTwin kLentil = {"abcPage29", "RadioGroup28", "Label158", "ComboBox37", "Label159", "Label160", "Edit56",
-                             "Label161", "GroupBox29", "Label162", "Edit57", "Label163", "Button18", "Button58", false,
-                             "Текущий расчет: Лист чечевичное рифление"};
+const CheckerTwin kRhombic = {
+    {"abcPage9", "Текущий расчет: Лист ромбочное рифление", "RadioGroup10", "ComboBox10", nullptr, "Edit17", "Edit18",
+     "Button19", "Button20", {"Label45", "Label46", "Label47", "Label48"}},
+    "Label43", "Label44", "GroupBox9", true};
+const CheckerTwin kLentil = {
+    {"abcPage29", "Текущий расчет: Лист чечевичное рифление", "RadioGroup28", "ComboBox37", nullptr, "Edit56", "Edit57",
+     "Button18", "Button58", {"Label160", "Label161", "Label162", "Label163"}},
+    "Label158", "Label159", "GroupBox29", false};
 
 TEST_F(SheetPages, CheckerPlateLayout)
 {
@@ -66,13 +57,13 @@ TEST_F(SheetPages, CheckerPlateLayout)
             {t.listCaption, "QLabel", 32, 136, -1, "Толщина листа:"},
             {t.list, "QComboBox", 24, 160, 105, "Не выбрано"},
             {t.listUnit, "QLabel", 136, 168, -1, "мм."},
-            {t.inputCaption, "QLabel", 176, 136, -1, "Площадь:"},
-            {t.input, "QLineEdit", 176, 160, 73, "1"},
-            {t.inputUnit, "QLabel", 264, 168, -1, "кв.метры"},
+            {t.captionLabels[0], "QLabel", 176, 136, -1, "Площадь:"},
+            {t.quantity, "QLineEdit", 176, 160, 73, "1"},
+            {t.captionLabels[1], "QLabel", 264, 168, -1, "кв.метры"},
             {t.frame, "QGroupBox", 16, 208, 321, "Итоги расчета:"},
-            {t.resultCaption, "QLabel", 16, 32, -1, "Масса:", t.frame},
+            {t.captionLabels[2], "QLabel", 16, 32, -1, "Масса:", t.frame},
             {t.result, "QLineEdit", 16, 64, 121, "", t.frame},
-            {t.resultUnit, "QLabel", 152, 72, -1, "килограммы", t.frame},
+            {t.captionLabels[3], "QLabel", 152, 72, -1, "килограммы", t.frame},
             {t.calculate, "QPushButton", 160, 336, 75, "&Расчитать"},
             {t.clear, "QPushButton", 248, 336, 75, "&Очистить"},
         });
@@ -81,9 +72,9 @@ TEST_F(SheetPages, CheckerPlateLayout)
                   QStringList({"Не выбрано", "2,5", "3,0", "4,0", "5,0", "6,0", "8,0", "10,0", "12,0"}));
         EXPECT_EQ(p.selected(t.list), -1);
         EXPECT_EQ(isReadOnly(p.control(t.result)), t.resultReadOnly);
-        EXPECT_FALSE(isReadOnly(p.control(t.input)));
-        EXPECT_EQ(tabOrder(p.page(), {t.mode, t.list, t.input, t.result, t.calculate, t.clear}),
-                  QStringList({t.mode, t.list, t.input, t.result, t.calculate, t.clear}));
+        EXPECT_FALSE(isReadOnly(p.control(t.quantity)));
+        EXPECT_EQ(tabOrder(p.page(), {t.mode, t.list, t.quantity, t.result, t.calculate, t.clear}),
+                  QStringList({t.mode, t.list, t.quantity, t.result, t.calculate, t.clear}));
     }
 }
 
@@ -121,7 +112,7 @@ TEST_F(SheetPages, CheckerPlateCalculates)
                 continue;
             p.mode(t.mode, c.mode);
             p.pick(t.list, c.size);
-            p.type(t.input, u8(c.quantity));
+            p.type(t.quantity, u8(c.quantity));
             p.press(t.calculate);
             EXPECT_EQ(p.text(t.result), u8(c.result)) << t.page << " mode " << c.mode << " size " << c.size;
         }
@@ -134,15 +125,15 @@ TEST_F(SheetPages, CheckerPlateModeSwitchAndClear)
     for (const CheckerTwin& t : {kRhombic, kLentil}) {
         SCOPED_TRACE(t.page);
         PageDriver p(form.get(), t.page);
-        const CaptionLabels labels = {t.inputCaption, t.inputUnit, t.resultCaption, t.resultUnit};
+        const CaptionLabels& labels = t.captionLabels;
         p.pick(t.list, 3);
-        p.type(t.input, QStringLiteral("4"));
+        p.type(t.quantity, QStringLiteral("4"));
         p.press(t.calculate);
         ASSERT_FALSE(p.text(t.result).isEmpty());
 
         p.mode(t.mode, 1);
         expectCaptions(p, labels, {"Масса:", "килограммы", "Площадь:", "кв.метры"});
-        EXPECT_EQ(p.text(t.input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(t.quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(t.result), QString());
         EXPECT_EQ(p.selected(t.list), 0);
         EXPECT_EQ(p.text(t.list), QStringLiteral("Не выбрано"));
@@ -156,10 +147,10 @@ TEST_F(SheetPages, CheckerPlateModeSwitchAndClear)
         // Clear after a result, then calculate.
         p.pick(t.list, 2);
         p.press(t.calculate);
-        p.type(t.input, QStringLiteral("9"));
+        p.type(t.quantity, QStringLiteral("9"));
         p.press(t.clear);
         EXPECT_EQ(p.selected(t.list), 0);
-        EXPECT_EQ(p.text(t.input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(t.quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(t.result), QString());
         p.press(t.calculate);
         EXPECT_EQ(p.text(t.result), QStringLiteral("Не выбрано"));
@@ -269,14 +260,7 @@ TEST_F(SheetPages, SteelNutOwnBehaviour)
 
 // ------------------------------------------------------------------ states across the single-result pages
 
-struct StatePage {
-    const char* page;
-    const char* mode;
-    const char* list;     // the (first) size list
-    const char* input;
-    const char* result;
-    const char* calculate;
-    const char* clear;
+struct StatePage : PageRoleNames {
     std::function<void(PageDriver&)> chooseSize;
     const char* sizeResult;      // mode 0, quantity "1"
     const char* freshResult;     // calculate on the fresh page
@@ -286,32 +270,26 @@ struct StatePage {
     const char* typedSize;       // text typed into the size list
     const char* typedListText;   // what the list shows afterwards
     const char* typedResult;     // calculate after typing (the size result stands where nothing is written)
-    CaptionLabels captionLabels;
     std::array<const char*, 4> mode1Captions;
-    const char* status;
 };
 
 TEST_F(SheetPages, StatesAcrossPages)
 {
     const auto pickFirst = [](const char* list) { return [list](PageDriver& p) { p.pick(list, 1); }; };
     const StatePage pages[] = {
-        {"abcPage9", "RadioGroup10", "ComboBox10", "Edit17", "Edit18", "Button19", "Button20", pickFirst("ComboBox10"),
-         "21", "", "Не выбрано", 0, "Не выбрано", "2,5", "2,5", "21",
-         {"Label45", "Label46", "Label47", "Label48"}, {"Масса:", "килограммы", "Площадь:", "кв.метры"},
-         "Текущий расчет: Лист ромбочное рифление"},
-        {"abcPage29", "RadioGroup28", "ComboBox37", "Edit56", "Edit57", "Button18", "Button58", pickFirst("ComboBox37"),
-         "20.1", "", "Не выбрано", 0, "Не выбрано", "2,5", "2,5", "20.1",
-         {"Label160", "Label161", "Label162", "Label163"}, {"Масса:", "килограммы", "Площадь:", "кв.метры"},
-         "Текущий расчет: Лист чечевичное рифление"},
-        {"abcPage49", "RadioGroup48", "ComboBox67", "Edit96", "Edit97", "Button95", "Button96", pickFirst("ComboBox67"),
-         "0.002116", "Нет выбора", "Ваш выбор", -1, "Нет выбора", "8,0", "8,0", "Нет выбора",
-         {"Label298", "Label299", "Label300", "Label301"}, {"Масса:", "килограммы", "Количество:", "штук"},
-         "Текущий расчет: Гайка стальная с крупным шагом резьбы"},
-        {"abcPage28", "RadioGroup27", "ComboBox35", "Edit54", "Edit55", "Button56", "Button57",
+        {kRhombic, pickFirst("ComboBox10"), "21", "", "Не выбрано", 0, "Не выбрано", "2,5", "2,5", "21",
+         {"Масса:", "килограммы", "Площадь:", "кв.метры"}},
+        {kLentil, pickFirst("ComboBox37"), "20.1", "", "Не выбрано", 0, "Не выбрано", "2,5", "2,5", "20.1",
+         {"Масса:", "килограммы", "Площадь:", "кв.метры"}},
+        {{"abcPage49", "Текущий расчет: Гайка стальная с крупным шагом резьбы", "RadioGroup48", "ComboBox67", nullptr,
+          "Edit96", "Edit97", "Button95", "Button96", {"Label298", "Label299", "Label300", "Label301"}},
+         pickFirst("ComboBox67"), "0.002116", "Нет выбора", "Ваш выбор", -1, "Нет выбора", "8,0", "8,0", "Нет выбора",
+         {"Масса:", "килограммы", "Количество:", "штук"}},
+        {{"abcPage28", "Текущий расчет: Гвозди строительные", "RadioGroup27", "ComboBox35", "ComboBox36", "Edit54",
+          "Edit55", "Button56", "Button57", {"Label156", "Label152", "Label153", "Label154"}},
          [](PageDriver& p) { p.pickText("ComboBox35", "1,2"); p.pickText("ComboBox36", "20"); },
          "0.000183", "", "Не выбрано", -1, "", "1,2", "Не выбрано", "",
-         {"Label156", "Label152", "Label153", "Label154"}, {"Масса:", "килограммы", "Количество:", "штук"},
-         "Текущий расчет: Гвозди строительные"},
+         {"Масса:", "килограммы", "Количество:", "штук"}},
     };
     for (const StatePage& s : pages) {
         SCOPED_TRACE(s.page);
@@ -326,14 +304,14 @@ TEST_F(SheetPages, StatesAcrossPages)
         s.chooseSize(p);
         p.press(s.calculate);
         ASSERT_EQ(p.text(s.result), u8(s.sizeResult));
-        p.type(s.input, QStringLiteral("abc"));
+        p.type(s.quantity, QStringLiteral("abc"));
         p.press(s.calculate);
         ASSERT_EQ(boxes.count(), boxesBefore + 1);
         EXPECT_EQ(boxes.lastText(), kAbcError);
         EXPECT_EQ(p.text(s.result), u8(s.sizeResult));
 
         // A size typed instead of picked: no selection.
-        p.type(s.input, QStringLiteral("1"));
+        p.type(s.quantity, QStringLiteral("1"));
         p.type(s.list, u8(s.typedSize));
         EXPECT_EQ(p.text(s.list), u8(s.typedListText));
         EXPECT_EQ(p.selected(s.list), -1);
@@ -343,11 +321,11 @@ TEST_F(SheetPages, StatesAcrossPages)
         // Clear, then calculate.
         s.chooseSize(p);
         p.press(s.calculate);
-        p.type(s.input, QStringLiteral("5"));
+        p.type(s.quantity, QStringLiteral("5"));
         p.press(s.clear);
         EXPECT_EQ(p.text(s.list), u8(s.clearedList));
         EXPECT_EQ(p.selected(s.list), s.clearedSelection);
-        EXPECT_EQ(p.text(s.input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(s.quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(s.result), QString());
         p.press(s.calculate);
         EXPECT_EQ(p.text(s.result), u8(s.clearedResult));
@@ -355,12 +333,12 @@ TEST_F(SheetPages, StatesAcrossPages)
         // The mode switch clears as the clear button does and swaps the captions.
         s.chooseSize(p);
         p.press(s.calculate);
-        p.type(s.input, QStringLiteral("5"));
+        p.type(s.quantity, QStringLiteral("5"));
         p.mode(s.mode, 1);
         expectCaptions(p, s.captionLabels, s.mode1Captions);
         EXPECT_EQ(p.text(s.list), u8(s.clearedList));
         EXPECT_EQ(p.selected(s.list), s.clearedSelection);
-        EXPECT_EQ(p.text(s.input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(s.quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(s.result), QString());
         p.mode(s.mode, 0);
 

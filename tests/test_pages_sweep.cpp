@@ -34,7 +34,9 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
     int pagesSwept = 0;
     int calculations = 0;
     for (QWidget* widget : form->pageFrame()->pages()) {
-        auto* page = qobject_cast<CalculationPage*>(widget);
+        // Shown as the user shows it, which builds a catalogue page's controls.
+        PageDriver p(form.get(), widget->objectName().toUtf8().constData());
+        auto* page = qobject_cast<CalculationPage*>(p.page());
         // Pages that compute from a dimension have no stored values; they sweep their own lists.
         if (!page || qobject_cast<FormulaPage*>(page))
             continue;
@@ -43,7 +45,6 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
             continue;
         ++pagesSwept;
         const bool plain = typeid(*page) == typeid(CalculationPage);
-        PageDriver p(form.get(), decl.name);
         const int modes = decl.modeSelector ? 2 : 1;
         for (int mode = 0; mode < modes; ++mode) {
             if (decl.modeSelector)

@@ -105,7 +105,9 @@ TEST_F(WirePages, EveryFormulaPageNamesItsOwnControls)
 {
     int pages = 0;
     for (QWidget* widget : form->pageFrame()->pages()) {
-        auto* page = qobject_cast<FormulaPage*>(widget);
+        // Shown as the user shows it, which builds a catalogue page's controls.
+        PageDriver p(form.get(), widget->objectName().toUtf8().constData());
+        auto* page = qobject_cast<FormulaPage*>(p.page());
         if (!page)
             continue;
         ++pages;

@@ -88,6 +88,20 @@ TEST(MainMenu, TreeCaptionsAndHints)
     }
 }
 
+TEST(MainMenu, DropDownMenusUseTheWindowsFont)
+{
+    auto form = testing_support::makeMainWindow();
+    const QFont windowFont = form->font();
+    ASSERT_EQ(windowFont.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(form->menuBar()->font(), windowFont);
+    for (const char* name : {"N15", "N2"}) {
+        auto* menu = form->findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(menu->font(), windowFont) << name;
+        EXPECT_EQ(QFontInfo(menu->font()).pixelSize(), QFontInfo(windowFont).pixelSize()) << name;
+    }
+}
+
 TEST(MainMenu, HighlightedItemsHintGoesToTheStatusLine)
 {
     auto form = testing_support::makeMainWindow();

@@ -31,6 +31,14 @@ QWidget* page(TForm5* form, int number)
     return form->pageFrame()->page(QStringLiteral("abcPage%1").arg(number));
 }
 
+// The page as the menu shows it (a page's controls exist once it has been shown).
+QWidget* shownPage(TForm5* form, int number)
+{
+    form->ShowPage(QStringLiteral("abcPage%1").arg(number));
+    form->pageFrame()->finishSwitch();
+    return page(form, number);
+}
+
 void moveMouseOver(QWidget* widget, QPoint at)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
@@ -124,7 +132,7 @@ TEST(StartPage, LinksOpenTheirAddressesThroughTheDesktop)
     auto form = testing_support::makeMainWindow();
     for (const LinkCase& c : cases) {
         UrlRecorder recorder;
-        auto* link = page(form.get(), c.page)->findChild<HotLink*>(QString::fromLatin1(c.link));
+        auto* link = shownPage(form.get(), c.page)->findChild<HotLink*>(QString::fromLatin1(c.link));
         ASSERT_NE(link, nullptr) << c.link;
         QTest::mouseClick(link, Qt::LeftButton);
         ASSERT_EQ(recorder.urls.size(), 1) << c.link;
@@ -189,7 +197,7 @@ TEST(StartPage, LinksTakeTheirHoverColourWhileTheMouseIsOverThem)
     };
     auto form = testing_support::makeMainWindow();
     for (const HoverCase& c : cases) {
-        auto* link = page(form.get(), c.page)->findChild<HotLink*>(QString::fromLatin1(c.link));
+        auto* link = shownPage(form.get(), c.page)->findChild<HotLink*>(QString::fromLatin1(c.link));
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->palette().color(QPalette::WindowText), c.normal) << c.link;
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(link->mapToGlobal(QPoint(2, 2))));
@@ -229,7 +237,7 @@ TEST(AdvertisingPage, TextLinesAndLinks)
         "",
     };
     auto form = testing_support::makeMainWindow();
-    QWidget* ads = page(form.get(), 41);
+    QWidget* ads = shownPage(form.get(), 41);
     auto* memo = ads->findChild<QTextEdit*>(QStringLiteral("Memo1"));
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());

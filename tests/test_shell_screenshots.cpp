@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QTabBar>
@@ -34,10 +35,23 @@ QString shotDir()
     return dir;
 }
 
-void save(QWidget* widget, const QString& name)
+QImage save(QWidget* widget, const QString& name)
 {
     const QString path = shotDir() + u'/' + name + QStringLiteral(".png");
-    ASSERT_TRUE(widget->grab().save(path)) << path.toStdString();
+    const QImage picture = widget->grab().toImage();
+    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    return picture;
+}
+
+// Whether any pixel of the area has the colour (its text is drawn in it).
+bool drawnIn(const QImage& picture, const QRect& area, const QColor& color)
+{
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (picture.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+    return false;
 }
 
 // Every label's text fits in its box, and every box lies inside its parent.
@@ -67,10 +81,14 @@ TEST(ShellScreenshots, MainWindowWithEachTab)
 {
     auto form = testing_support::makeMainWindow();
     QTabWidget* tabs = form->navigator();
+    ASSERT_EQ(tabs->count(), 4);
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         save(form.get(), QStringLiteral("main-tab%1").arg(i + 1));
+        // The picture shows that tab's group bar and no other.
+        for (int j = 0; j < tabs->count(); ++j)
+            EXPECT_EQ(tabs->widget(j)->isVisible(), i == j) << i << " " << j;
     }
     // All four tabs fit the tab control's side.
     EXPECT_LE(tabs->tabBar()->sizeHint().height(), tabs->height());
@@ -91,6 +109,24 @@ TEST(ShellScreenshots, ListWithSelectedAndHotItems)
                          Qt::NoModifier);
         QApplication::sendEvent(list, &move);
         save(form.get(), QStringLiteral("list-%1").arg(list->objectName()));
+
+        // What the picture is meant to show: the clicked item selected, its page in the
+        // frame, the item under the mouse hot, each drawn in its own colour, and a third item
+        // in neither.
+        SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_GE(list->count(), 3);
+        EXPECT_EQ(list->selectedIndex(), 0);
+        EXPECT_EQ(list->hotIndex(), 2);
+        EXPECT_EQ(form->pageFrame()->activePage()->objectName(), list->item(0).link);
+        const QImage picture = list->grab().toImage();
+        const ButtonListLook& look = list->look();
+        ASSERT_TRUE(look.hot.isValid());
+        EXPECT_TRUE(drawnIn(picture, list->itemRect(2), look.hot));
+        EXPECT_FALSE(drawnIn(picture, list->itemRect(1), look.hot));
+        if (look.selected.isValid()) {
+            EXPECT_TRUE(drawnIn(picture, list->itemRect(0), look.selected));
+            EXPECT_FALSE(drawnIn(picture, list->itemRect(1), look.selected));
+        }
     }
 }
 
@@ -137,7 +173,17 @@ TEST(ShellScreenshots, AboutBox)
 TEST(ShellScreenshots, Pictures)
 {
     const QString dir = shotDir();
-    EXPECT_TRUE(programIcon().scaled(128, 128).save(dir + QStringLiteral("/icon-x4.png")));
-    for (int i : {0, 5, 10, 15})
-        EXPECT_TRUE(bannerFrame(i).save(dir + QStringLiteral("/banner-frame%1.png").arg(i + 1)));
+    const QImage icon = programIcon().scaled(128, 128);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.save(dir + QStringLiteral("/icon-x4.png")));
+    QList<QImage> frames;
+    for (int i : {0, 5, 10, 15}) {
+        frames << bannerFrame(i);
+        ASSERT_FALSE(frames.back().isNull()) << i;
+        EXPECT_TRUE(frames.back().save(dir + QStringLiteral("/banner-frame%1.png").arg(i + 1)));
+    }
+    // Four different frames, not one picture four times.
+    for (int a = 0; a < frames.size(); ++a)
+        for (int b = a + 1; b < frames.size(); ++b)
+            EXPECT_NE(frames[a], frames[b]) << a << " " << b;
 }

@@ -14,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QDirIterator>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tyz;
 
@@ -69,6 +73,31 @@ protected:
         auto form = testing_support::makeMainWindow();
         form->findChild<QAction*>(QString::fromLatin1(name))->trigger();
     }
+
+    // Every entry under the folder with its kind, size and link target, links not followed.
+    static QStringList snapshot(const QString& folder)
+    {
+        QStringList entries;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            entries.append(QStringLiteral("%1 %2 %3 %4")
+                               .arg(info.filePath(), info.isSymLink() ? QStringLiteral("link") : info.isDir() ? QStringLiteral("dir") : QStringLiteral("file"))
+                               .arg(info.isSymLink() ? 0 : info.size())
+                               .arg(info.symLinkTarget()));
+        }
+        entries.sort();
+        return entries;
+    }
+    static void writeFile(const QString& path, const QByteArray& data)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    QString iconPath() const { return home + QStringLiteral("/.local/share/icons/hicolor/32x32/apps/tyazhemer.png"); }
 
     QString home, desktop, applications;
     testing_support::BoxRecorder boxes;
@@ -154,6 +183,70 @@ TEST_F(TemporaryHome, MenuLauncherGoesIntoTheApplicationsFolderMadeIfMissing)
     EXPECT_FALSE(QFileInfo::exists(desktop));
 }
 
+// A link, dangling link or pipe at a launcher's or the icon's path is replaced by the new
+// file; whatever the link points to is never opened.
+struct LinkCase {
+    const char* what;
+    const char* command;
+    bool atIcon;  // the odd entry stands at the icon's path, else at the launcher's
+    enum { Link, DanglingLink, Pipe } kind;
+};
+
+TEST_F(TemporaryHome, AnEntryInTheWayIsReplacedNotWrittenThrough)
+{
+    const LinkCase cases[] = {
+        {"a link at the desktop launcher", "N1", false, LinkCase::Link},
+        {"a dangling link at the desktop launcher", "N1", false, LinkCase::DanglingLink},
+        {"a pipe at the desktop launcher", "N1", false, LinkCase::Pipe},
+        {"a link at the menu launcher", "N4", false, LinkCase::Link},
+        {"a link at the icon", "N1", true, LinkCase::Link},
+        {"a dangling link at the icon", "N4", true, LinkCase::DanglingLink},
+    };
+    for (const LinkCase& c : cases) {
+        SetUp();
+        QDir(home).removeRecursively();
+        QDir().mkpath(desktop);
+        const bool menu = QByteArray(c.command) == "N4";
+        const QString launcher = menu ? applications + QStringLiteral("/Тяжемер 3.0.desktop")
+                                      : desktop + QStringLiteral("/Тяжемер3.desktop");
+        const QString place = c.atIcon ? iconPath() : launcher;
+        QDir().mkpath(QFileInfo(place).path());
+        const QString victim = home + QStringLiteral("/precious.txt");
+        switch (c.kind) {
+        case LinkCase::Link:
+            writeFile(victim, "keep me\n");
+            ::chmod(QFile::encodeName(victim).constData(), 0600);
+            ASSERT_TRUE(QFile::link(victim, place)) << c.what;
+            break;
+        case LinkCase::DanglingLink: ASSERT_TRUE(QFile::link(victim, place)) << c.what; break;
+        case LinkCase::Pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(place).constData(), 0600), 0) << c.what; break;
+        }
+
+        runCommand(c.command);
+        EXPECT_EQ(boxes.count(), 0) << c.what << ": " << boxes.lastText().toStdString();
+
+        if (c.kind == LinkCase::Link) {
+            EXPECT_EQ(readFile(victim), QStringLiteral("keep me\n")) << c.what;
+            EXPECT_EQ(QFile::permissions(victim) & (QFile::ExeOwner | QFile::ExeUser), QFile::Permissions()) << c.what;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(victim)) << c.what;
+        }
+        const QFileInfo written(place);
+        EXPECT_FALSE(written.isSymLink()) << c.what;
+        EXPECT_TRUE(written.isFile()) << c.what;
+        const QString entry = readFile(launcher);
+        EXPECT_EQ(value(entry, QStringLiteral("Icon")), iconPath()) << c.what;
+        EXPECT_EQ(QImage(iconPath()).size(), QSize(32, 32)) << c.what;
+        EXPECT_TRUE(QFile::permissions(launcher) & QFile::ExeOwner) << c.what;
+        // Nothing but the two files the command writes.
+        EXPECT_EQ(QDir(QFileInfo(launcher).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(launcher).fileName()}) << c.what;
+        EXPECT_EQ(QDir(QFileInfo(iconPath()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("tyazhemer.png")}) << c.what;
+        TearDown();
+    }
+}
+
 struct FailureCase {
     const char* what;
     const char* command;
@@ -186,15 +279,55 @@ TEST_F(TemporaryHome, FailuresAreReportedAndNothingIsWrittenElsewhere)
              dirs.write("XDG_DESKTOP_DIR=\"/\"\n");
          }},
         {"relative data folder", "N4", [](const QString&) { qputenv("XDG_DATA_HOME", "relative-data"); }},
+        {"a folder in the menu launcher's place", "N4",
+         [](const QString& h) { QDir().mkpath(h + QStringLiteral("/.local/share/applications/Тяжемер 3.0.desktop")); }},
+        {"a read-only desktop folder", "N1",
+         [](const QString& h) {
+             QDir().mkpath(h + QStringLiteral("/Desktop"));
+             ::chmod(QFile::encodeName(h + QStringLiteral("/Desktop")).constData(), 0555);
+         }},
+        {"a desktop folder that takes no files", "N1",
+         [](const QString& h) {
+             QDir().mkpath(h + QStringLiteral("/.config"));
+             QFile dirs(h + QStringLiteral("/.config/user-dirs.dirs"));
+             (void)dirs.open(QIODevice::WriteOnly);
+             dirs.write("XDG_DESKTOP_DIR=\"/proc/self\"\n");
+         }},
+        {"a read-only data folder", "N4",
+         [](const QString& h) {
+             QDir().mkpath(h + QStringLiteral("/.local/share"));
+             ::chmod(QFile::encodeName(h + QStringLiteral("/.local/share")).constData(), 0555);
+         }},
+        {"a file in the icon folder's place", "N1",
+         [](const QString& h) {
+             QDir().mkpath(h + QStringLiteral("/Desktop"));
+             QDir().mkpath(h + QStringLiteral("/.local/share/icons/hicolor"));
+             QFile f(h + QStringLiteral("/.local/share/icons/hicolor/32x32"));
+             (void)f.open(QIODevice::WriteOnly);
+         }},
+        {"a folder in the icon's place", "N1",
+         [](const QString& h) {
+             QDir().mkpath(h + QStringLiteral("/Desktop"));
+             QDir().mkpath(h + QStringLiteral("/.local/share/icons/hicolor/32x32/apps/tyazhemer.png"));
+         }},
     };
+    // Permissions do not hold the superuser back.
+    const bool permissionsHold = ::geteuid() != 0;
     for (const FailureCase& c : cases) {
         SetUp();
         QDir(home).removeRecursively();
         QDir().mkpath(home);
         c.prepare(home);
+        if (!permissionsHold && QByteArray(c.what).contains("read-only")) {
+            TearDown();
+            continue;
+        }
+        const QStringList entriesBefore = snapshot(home);
         const int before = boxes.count();
         runCommand(c.command);
         ASSERT_EQ(boxes.count(), before + 1) << c.what;
+        // A failed command leaves nothing behind: no icon, no folder, no half-written file.
+        EXPECT_EQ(snapshot(home), entriesBefore) << c.what;
         const BoxRequest& box = boxes.boxes.back();
         EXPECT_EQ(box.icon, BoxIcon::Error) << c.what;
         EXPECT_FALSE(box.text.isEmpty()) << c.what;
@@ -202,6 +335,10 @@ TEST_F(TemporaryHome, FailuresAreReportedAndNothingIsWrittenElsewhere)
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Тяжемер 3.0.desktop"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-home"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-data"))) << c.what;
+        // Let the temporary home be removed.
+        QDirIterator folders(home, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            ::chmod(QFile::encodeName(folders.next()).constData(), 0755);
         TearDown();
     }
 }

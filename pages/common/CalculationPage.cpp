@@ -1,5 +1,6 @@
 #include "pages/common/CalculationPage.h"
 
+#include "pages/common/PageDeclCheck.h"
 #include "platform/ControlOps.h"
 #include "platform/StatusBar.h"
 
@@ -11,6 +12,8 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 
 CalculationPage::CalculationPage(const PageDecl& decl, QWidget* parent) : Page(parent), m_decl(decl)
 {
+    // A misspelt name in the declaration fails here, when the page is built.
+    checkDeclaration(decl);
     setObjectName(u8(decl.name));
     m_controls = buildControls(this, decl.controls);
 

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QPalette>
+#include <stdexcept>
+#include <string>
 
 namespace tyz {
 
@@ -89,8 +91,12 @@ ControlMap buildControls(QWidget* page, const std::vector<ControlDecl>& controls
     ControlMap map;
     for (const ControlDecl& decl : controls) {
         QWidget* parent = page;
-        if (decl.parent)
-            parent = map.value(QString::fromUtf8(decl.parent), page);
+        if (decl.parent) {
+            parent = map.value(QString::fromUtf8(decl.parent));
+            if (!parent)
+                throw std::logic_error(std::string("the parent ") + decl.parent + " of " + decl.name +
+                                       " is not declared before it");
+        }
         QWidget* w = create(decl.kind, parent, decl);
         w->setObjectName(QString::fromUtf8(decl.name));
         int width = decl.width;

@@ -14,7 +14,8 @@ namespace tyz {
 using ControlMap = QHash<QString, QWidget*>;
 
 // Creates the controls on the page in declaration order (which is the tab order) and
-// returns them by name.
+// returns them by name. A parent that is not declared before its child raises
+// std::logic_error.
 ControlMap buildControls(QWidget* page, const std::vector<ControlDecl>& controls);
 
 }  // namespace tyz

@@ -1,5 +1,6 @@
 #include "pages/common/FormulaPage.h"
 
+#include "pages/common/PageDeclCheck.h"
 #include "platform/ControlOps.h"
 #include "platform/Fonts.h"
 #include "platform/StatusBar.h"
@@ -8,11 +9,22 @@ namespace tyz {
 
 namespace {
 QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// The grade list and every output field must be declared controls of their kind.
+void checkFormulaControls(const FormulaPageDecl& decl)
+{
+    std::vector<NamedControl> controls = {{"gradeList", decl.gradeList, ControlKind::ComboBox}};
+    for (const auto& outputs : decl.outputs)
+        for (const FormulaOutput& output : outputs)
+            controls.push_back({"output field", output.field, ControlKind::Edit});
+    throwFaults(controlFaults(decl.page, controls));
+}
 }  // namespace
 
 FormulaPage::FormulaPage(const FormulaPageDecl& decl, QWidget* parent)
     : CalculationPage(decl.page, parent), m_formula(decl)
 {
+    checkFormulaControls(decl);
     if (decl.fontFamily)
         setFont(pixelFont(decl.fontFamily, decl.fontPixels));
     if (auto* grades = control<ComboBox>(decl.gradeList))

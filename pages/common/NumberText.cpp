@@ -4,8 +4,13 @@
 
 #include <QLocale>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <locale.h>
 
 namespace tyz {
 
@@ -24,18 +29,20 @@ QChar& separatorSlot()
     throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
-// 10^n in extended precision; exact up to 10^27.
-Extended powerOfTen(int n)
+// value × 10^exponent for a whole value: the exact product (or quotient) rounded once to
+// the nearest extended value, infinite beyond the range. The C library's conversion is
+// correctly rounded, so it is handed the value's exact decimal digits; the "C" locale keeps
+// the user's locale (which Qt installs process-wide) out of its reading.
+Extended scaleByPowerOfTen(Extended value, int exponent)
 {
-    Extended result = 1.0L;
-    Extended base = 10.0L;
-    while (n > 0) {
-        if (n & 1)
-            result *= base;
-        base *= base;
-        n >>= 1;
-    }
-    return result;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    // A whole extended value has at most 4933 digits.
+    char text[4933 + 32];
+    const int digits = std::snprintf(text, sizeof text, "%.0Lf", value);
+    if (digits <= 0 || digits > 4933)
+        return std::numeric_limits<Extended>::infinity();
+    std::snprintf(text + digits, sizeof text - std::size_t(digits), "e%d", exponent);
+    return cLocale ? strtold_l(text, nullptr, cLocale) : std::strtold(text, nullptr);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -105,10 +112,9 @@ Extended ParseNumber(const QString& text)
     if (pos != n)
         invalidNumber(text);
 
-    if (value != 0.0L && exponent != 0) {
-        const Extended scale = powerOfTen(exponent < 0 ? -exponent : exponent);
-        value = exponent < 0 ? value / scale : value * scale;
-    }
+    // The accumulated value is a whole number; an infinite one stays infinite.
+    if (value != 0.0L && exponent != 0 && std::isfinite(value))
+        value = scaleByPowerOfTen(value, exponent);
     if (std::isinf(value) || std::isnan(value))
         invalidNumber(text);
     return negative ? -value : value;

@@ -10,7 +10,7 @@
 
 #include "pages/common/Boxes.h"
 #include "pages/common/CalculationPage.h"
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 #include "pages/seamless/SeamlessPipeTable.h"
 #include "platform/ControlOps.h"
 

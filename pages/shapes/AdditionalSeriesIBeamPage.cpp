@@ -1,6 +1,6 @@
 // Steel I-beams of the additional series: one size list, mass by length and length by mass.
 
-#include "pages/shapes/BeamPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

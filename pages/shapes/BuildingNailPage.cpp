@@ -1,7 +1,7 @@
 // Building nails: a diameter, then the lengths made in that diameter; mass of a number of
 // nails or the number of nails in a mass.
 
-#include "pages/shapes/SheetHardwarePages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "pages/shapes/ChannelRebarBallPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

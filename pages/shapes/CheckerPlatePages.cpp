@@ -2,7 +2,7 @@
 // and area by mass. The twin pages differ only in control names, their tables and whether
 // the result can be edited.
 
-#include "pages/shapes/SheetHardwarePages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -6,7 +6,7 @@
 
 #include "pages/common/Boxes.h"
 #include "pages/common/CalculationPage.h"
-#include "pages/shapes/AngleRailPages.h"
+#include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
 
 namespace tyz {

@@ -1,7 +1,7 @@
 // Hot-rolled steel I-beams with parallel flange faces: one size list, mass by length and
 // length by mass.
 
-#include "pages/shapes/BeamPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -3,7 +3,7 @@
 // the list's placeholder item rather than writing its text.
 
 #include "pages/common/CalculationPage.h"
-#include "pages/shapes/AngleRailPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -1,6 +1,6 @@
 // Reinforcing bar by nominal diameter: one size list, mass by length and length by mass.
 
-#include "pages/shapes/ChannelRebarBallPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "pages/common/CalculationPage.h"
-#include "pages/shapes/BeamPages.h"
+#include "pages/shapes/ShapesPages.h"
 #include "platform/ControlOps.h"
 #include "platform/StatusBar.h"
 

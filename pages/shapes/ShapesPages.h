@@ -1,19 +1,59 @@
 #pragma once
-// The catalogue pages of steel shapes and hardware, by family.
+// The catalogue pages of steel shapes and hardware: I-beams, channels, angles, rails,
+// reinforcing bar, steel balls, checker plate, tinplate, steel nuts and building nails.
+// Each page is its declaration; the pages with behaviour of their own have a factory.
 
 #include <span>
 
 #include "pages/common/PageCatalog.h"
 #include "pages/common/PageDecl.h"
 
+class QWidget;
+
 namespace tyz {
 
-std::span<const PageEntry> beamPages();              // I-beams of every series
-std::span<const PageEntry> channelRebarBallPages();  // channels, reinforcing bar, steel balls
-std::span<const PageEntry> angleRailPages();         // angles and rails
-std::span<const PageEntry> sheetHardwarePages();     // checker plate, tinplate, nuts, nails
+class Page;
 
+// Every page of the family, by its page name.
+std::span<const PageEntry> shapesPages();
+
+// I-beams.
 const PageDecl& hotRolledIBeamPage();
+const PageDecl& parallelFlangeIBeamPage();
+const PageDecl& additionalSeriesIBeamPage();
+const PageDecl& specialIBeamPage();
+// The I-beams of the industry standard, in five series chosen on the page.
+const PageDecl& seriesIBeamPage();
+Page* createSeriesIBeamPage(QWidget* parent);
+
+// Channels, reinforcing bar, steel balls.
+const PageDecl& slopedFlangeChannelPage();
+const PageDecl& parallelFlangeChannelPage();
+const PageDecl& automotiveChannelPage();
+const PageDecl& wagonChannelPage();
+const PageDecl& rebarPage();
+const PageDecl& steelBallPage();
+
+// Angles and rails.
+const PageDecl& equalAnglePage();
+Page* createEqualAnglePage(QWidget* parent);
+const PageDecl& unequalAnglePage();
 const PageDecl& bentEqualAnglePage();
+const PageDecl& railwayRailPage();
+const PageDecl& craneRailPage();
+
+// Checker plate, tinplate, steel nuts, building nails.
+const PageDecl& rhombicCheckerPlatePage();
+const PageDecl& lentilCheckerPlatePage();
+const PageDecl& tinplateSheetPage();
+Page* createTinplateSheetPage(QWidget* parent);
+const PageDecl& steelNutPage();
+const PageDecl& buildingNailPage();
+
+namespace hardware {
+// The caption sets of count pages (nuts, nails), by mode.
+inline constexpr CaptionTexts kMassByCount = {"Количество:", "штук", "Масса:", "килограммы"};
+inline constexpr CaptionTexts kCountByMass = {"Масса:", "килограммы", "Количество:", "штук"};
+}  // namespace hardware
 
 }  // namespace tyz

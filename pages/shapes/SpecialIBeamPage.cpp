@@ -1,6 +1,6 @@
 // Special steel I-beams (series С, then М): one size list, mass by length and length by mass.
 
-#include "pages/shapes/BeamPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

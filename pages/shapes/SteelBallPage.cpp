@@ -1,7 +1,7 @@
 // Steel balls by nominal diameter: mass of a number of balls, or the number of balls in a
 // mass. The count is a real number both ways; it is never rounded to whole balls.
 
-#include "pages/shapes/ChannelRebarBallPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -2,7 +2,7 @@
 // The table holds grams per nut and nuts per gram, so the result is scaled by 1000 (the
 // model's grams table: the product first, then the factor).
 
-#include "pages/shapes/SheetHardwarePages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -1,7 +1,7 @@
 // Unequal-leg steel angle: flange pair (long/short), then its thicknesses in a second list
 // that a pick from the first list refills.
 
-#include "pages/shapes/AngleRailPages.h"
+#include "pages/shapes/ShapesPages.h"
 
 namespace tyz {
 

@@ -1,4 +1,4 @@
-#include "pages/seamless/Error.h"
+#include "pages/seamless/ToleranceDialog.h"
 
 #include "pages/common/PageDecl.h"
 #include "platform/ControlOps.h"

@@ -1,0 +1,43 @@
+#pragma once
+// Helpers for the tests of the number rules. They need the number library alone, so those
+// tests run without a window.
+
+#include <gtest/gtest.h>
+
+#include <QChar>
+#include <QString>
+
+#include "pages/common/NumberText.h"
+#include "platform/Exceptions.h"
+
+namespace testing_support {
+
+// The message of the exception the call raises; a failure when it raises none.
+template <class Call>
+QString messageOf(Call call)
+{
+    try {
+        call();
+    } catch (const tyz::Exception& e) {
+        return e.message();
+    }
+    ADD_FAILURE() << "nothing was thrown";
+    return QString();
+}
+
+// Sets the decimal separator of the number conversions for a test's lifetime.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(QChar separator) : m_previous(tyz::LocaleDecimalSeparator())
+    {
+        tyz::setLocaleDecimalSeparator(separator);
+    }
+    ~SeparatorScope() { tyz::setLocaleDecimalSeparator(m_previous); }
+    SeparatorScope(const SeparatorScope&) = delete;
+    SeparatorScope& operator=(const SeparatorScope&) = delete;
+
+private:
+    QChar m_previous;
+};
+
+}  // namespace testing_support
