@@ -135,9 +135,36 @@ void RadioGroup::setItems(const QStringList& items)
             if (checked && !m_settingFromCode && onClick)
                 dispatch(onClick);
         });
+        button->installEventFilter(this);
         m_buttons.append(button);
     }
     arrangeItems();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        default: break;
+        }
+        const int from = int(m_buttons.indexOf(qobject_cast<QRadioButton*>(watched)));
+        const int n = int(m_buttons.size());
+        if (step != 0 && from >= 0 && n > 1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // As in a desktop radio group: the focus moves round the group, and the item it
+            // lands on is chosen as by a click.
+            QRadioButton* to = m_buttons[(from + step + n) % n];
+            to->setFocus(Qt::TabFocusReason);
+            to->click();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 int RadioGroup::itemIndex() const

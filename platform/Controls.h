@@ -93,8 +93,9 @@ protected:
 };
 
 // A radio group: a group box with its items as radio buttons, spread over its height.
-// onClick runs when the user chooses the item that is not chosen; choosing the chosen
-// item, or setting the index from code, raises nothing.
+// onClick runs when the user chooses the item that is not chosen (by the mouse, the space
+// bar, or an arrow key, which moves to the next item round the group and chooses it);
+// choosing the chosen item, or setting the index from code, raises nothing.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -109,6 +110,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;  // framed as a group box
+    bool eventFilter(QObject* watched, QEvent* event) override;  // arrow keys choose the next item
 
 private:
     void arrangeItems();

@@ -239,6 +239,26 @@ TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
     EXPECT_EQ(events, QStringList({"mode:1"}));
 }
 
+TEST_F(Fixture, ArrowKeysInTheModeSelectorChooseTheNextItemRoundTheGroup)
+{
+    group->item(0)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group->item(0)->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(group->itemIndex(), 1);
+    EXPECT_TRUE(group->item(1)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // round to the first
+    EXPECT_EQ(group->itemIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(group->itemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(group->itemIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(events, QStringList({"mode:1", "mode:0", "mode:1", "mode:0", "mode:1"}));
+    // The space bar on the chosen item raises nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(events.size(), 5);
+}
+
 TEST_F(Fixture, ClickControlRunsTheHandlerEvenWhenDisabled)
 {
     clickWidget(button);
