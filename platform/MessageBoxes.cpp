@@ -46,7 +46,11 @@ int showBox(const BoxRequest& request)
     box.setText(request.text);
     box.setIcon(toQtIcon(request.icon));
     box.setWindowModality(Qt::ApplicationModal);  // first: setting the modality resets the window flags
-    if (request.topMost)
+    // A box of no window of its own would open behind a window kept above the others and
+    // block it unseen: it stays on top as well then.
+    const QWidget* active = QApplication::activeWindow();
+    const bool aboveActive = !request.owner && active && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (request.topMost || aboveActive)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     QList<QPair<QAbstractButton*, int>> map;

@@ -411,6 +411,29 @@ TEST(MessageBoxes, TheRealBoxShowsPlainTextAndAnswers)
     ErrorBox(QStringLiteral("<i>1</i>"));
 }
 
+TEST(MessageBoxes, TheErrorBoxShowsAboveAWindowKeptOnTop)
+{
+    for (const bool onTop : {true, false}) {
+        QWidget window;
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bool seen = false;
+        QTimer::singleShot(50, [&seen, onTop] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    seen = true;
+                    EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+                    box->buttons().first()->click();
+                }
+        });
+        ErrorBox(QStringLiteral("'ab' is not a valid floating point value"));
+        EXPECT_TRUE(seen);
+    }
+}
+
 TEST(MessageBoxes, TheRealWarningBoxStaysAboveOtherWindows)
 {
     bool seen = false;
