@@ -5,9 +5,8 @@
 
 namespace tyz {
 
-DeferredPage::DeferredPage(const QString& name, PageFactory create, std::function<void(Page*)> prepare,
-                           QWidget* parent)
-    : Page(parent), m_create(create), m_prepare(std::move(prepare))
+DeferredPage::DeferredPage(const QString& name, PageFactory create, QWidget* parent)
+    : Page(parent), m_create(create)
 {
     setObjectName(name);
 }
@@ -17,8 +16,6 @@ Page* DeferredPage::content()
     if (!m_content && m_create) {
         m_content = m_create(this);
         m_content->setGeometry(rect());
-        if (m_prepare)
-            m_prepare(m_content);
         m_content->show();
     }
     return m_content;

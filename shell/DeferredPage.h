@@ -10,16 +10,13 @@
 #include "pages/common/PageCatalog.h"
 #include "platform/Controls.h"
 
-#include <functional>
 
 namespace tyz {
 
 class DeferredPage : public Page {
     Q_OBJECT
 public:
-    // `prepare` runs once on the built page, before it is shown.
-    DeferredPage(const QString& name, PageFactory create, std::function<void(Page*)> prepare = {},
-                 QWidget* parent = nullptr);
+    DeferredPage(const QString& name, PageFactory create, QWidget* parent = nullptr);
 
     bool isBuilt() const { return m_content != nullptr; }
     // The built page; builds it now if it is not built yet.
@@ -36,7 +33,6 @@ protected:
 
 private:
     PageFactory m_create;
-    std::function<void(Page*)> m_prepare;
     Page* m_content = nullptr;
 };
 

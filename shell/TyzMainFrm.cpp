@@ -18,13 +18,13 @@
 #include "shell/NavigatorLayout.h"
 #include "shell/PageCatalogues.h"
 #include "shell/PageNumbers.h"
-#include "shell/PageStatusTexts.h"
 #include "shell/Pictures.h"
 #include "shell/Shortcuts.h"
 #include "shell/StartPages.h"
 #include "shell/StatusLine.h"
 
 #include <QCloseEvent>
+#include <stdexcept>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -222,15 +222,12 @@ void TForm5::buildPages()
         if (number == kStartPage)
             page = createStartPage(abcAnimationFrame1);
         else if (number == kAdvertisingPage)
-            page = new DeferredPage(name, createAdvertisingPage, {}, abcAnimationFrame1);
+            page = new DeferredPage(name, createAdvertisingPage, abcAnimationFrame1);
         else if (PageFactory create = factories.value(name))
             // A catalogue page builds its controls when it is first shown.
-            page = new DeferredPage(name, create, applyPendingStatusText, abcAnimationFrame1);
-        else {
-            page = new Page(abcAnimationFrame1);
-            page->setObjectName(name);
-            applyPendingStatusText(page);
-        }
+            page = new DeferredPage(name, create, abcAnimationFrame1);
+        else
+            throw std::logic_error("no catalogue builds the page " + name.toStdString());
         abcAnimationFrame1->addPage(page);
     }
     // The layout starts on the start page; nothing slides.

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <string>
 
 #include "platform/ControlOps.h"
 #include "shell/TyzMainFrm.h"
@@ -13,6 +14,41 @@ PageTest::PageTest() = default;
 PageTest::~PageTest() = default;
 
 void PageTest::SetUp() { form = makeMainWindow(); }
+
+void PageTest::runQuantityErrorCases(const PageRoleNames& page, const std::function<void(PageDriver&)>& showResult,
+                                     std::initializer_list<QuantityErrorCase> cases)
+{
+    for (const QuantityErrorCase& c : cases) {
+        SCOPED_TRACE(std::string(page.page) + " mode " + std::to_string(c.mode) + " q=" + c.quantity);
+        SeparatorScope separator(QChar::fromLatin1(c.separator));
+        PageDriver p(form.get(), page.page);
+        p.mode(page.mode, c.mode);
+        showResult(p);
+        const QString before = p.text(page.result);
+        const int count = boxes.count();
+        p.type(page.quantity, u8(c.quantity));
+        p.press(page.calculate);
+        ASSERT_EQ(boxes.count(), count + 1);
+        EXPECT_EQ(boxes.lastText(), u8(c.message));
+        EXPECT_EQ(p.text(page.result), before);
+    }
+}
+
+void PageTest::expectBadQuantitiesKeepTheResult(PageDriver& p, const SingleListControls& controls,
+                                                std::initializer_list<const char*> texts)
+{
+    const QString shown = p.text(controls.result);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const int before = boxes.count();
+        p.type(controls.quantity, u8(text));
+        p.press(controls.calculate);
+        ASSERT_EQ(boxes.count(), before + 1);
+        EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(text)));
+        EXPECT_EQ(boxes.boxes.back().icon, tyz::BoxIcon::Error);
+        EXPECT_EQ(p.text(controls.result), shown);
+    }
+}
 
 // ------------------------------------------------------------------ layout
 
@@ -105,8 +141,17 @@ QStringList tabOrder(QWidget* page, const QStringList& names)
 
 void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts)
 {
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p.text(labels[i]), u8(texts[i])) << labels[i];
+    for (int i = 0; i < 4; ++i) {
+        if (labels[i])
+            EXPECT_EQ(p.text(labels[i]), u8(texts[i])) << labels[i];
+    }
+}
+
+void expectStatusOnMouseMove(TForm5* form, const char* page, const char* status)
+{
+    PageDriver p(form, page);
+    p.moveMouseOverPage();
+    EXPECT_EQ(p.status(), u8(status)) << page;
 }
 
 void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -17,6 +18,17 @@ class TForm5;
 
 namespace testing_support {
 
+struct SingleListControls;
+struct PageRoleNames;
+
+// A quantity that fails: under this decimal separator and in this mode, the box's text.
+struct QuantityErrorCase {
+    char separator;
+    int mode;
+    const char* quantity;
+    const char* message;
+};
+
 inline QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // The main window, a point as decimal separator and a recorder that answers every box.
@@ -25,6 +37,17 @@ protected:
     PageTest();
     ~PageTest() override;
     void SetUp() override;
+
+    // With a result on the page: each text, typed as the quantity and calculated, shows the
+    // invalid-number error box and leaves the result as it stood.
+    void expectBadQuantitiesKeepTheResult(PageDriver& p, const SingleListControls& controls,
+                                          std::initializer_list<const char*> texts);
+
+    // For each case, on the page shown afresh under the case's separator: the mode, a result
+    // that showResult brings, then the quantity typed and calculated shows one box with the
+    // case's text and leaves the result as it stood.
+    void runQuantityErrorCases(const PageRoleNames& page, const std::function<void(PageDriver&)>& showResult,
+                               std::initializer_list<QuantityErrorCase> cases);
 
     std::unique_ptr<TForm5> form;
     SeparatorScope separator{u'.'};
@@ -71,11 +94,14 @@ QStringList tabOrder(QWidget* page, const QStringList& names);
 
 // ------------------------------------------------------------------ texts and calculations
 
-// Four caption labels: input caption, input unit, result caption, result unit.
+// Four caption labels: input caption, input unit, result caption, result unit; nullptr
+// where the page has no such label (its text is then not checked).
 using CaptionLabels = std::array<const char*, 4>;
 void expectCaptions(const PageDriver& p, const CaptionLabels& labels, const std::array<const char*, 4>& texts);
 
-struct SingleListControls;
+// Shows the page and moves the mouse over it: the status line then shows the page's text.
+void expectStatusOnMouseMove(TForm5* form, const char* page, const char* status);
+
 struct TwoLevelControls;
 
 // The controls a page plays the model's roles with, by name, and its status text. A page's
@@ -148,6 +174,17 @@ struct FormulaControls {
     const char* calculate;
     const char* result;
     const char* area = nullptr;  // the second field some pages write
+};
+
+// A formula page's controls by role, its status text, its clear button, and the prompts its
+// clear writes back into the lists. A page's tests keep one of these.
+struct FormulaPageRoles {
+    const char* page;
+    const char* status;
+    FormulaControls controls;
+    const char* clear;
+    const char* gradePrompt;  // nullptr without a grade list
+    const char* sizePrompt;
 };
 
 struct FormulaCase {

@@ -342,26 +342,14 @@ TEST_F(AnglePages, BadQuantityKeepsTheResult)
         pickSize(p, s);
         p.press(s.calculate);
         ASSERT_EQ(p.text(s.result), u8(s.goodResult));
-        const int before = boxes.count();
-        for (const char* bad : {"abc", "1,5", "", "2 m"}) {
-            p.type(s.quantity, u8(bad));
-            p.press(s.calculate);
-            ASSERT_EQ(boxes.count(), before + 1) << bad;
-            EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(bad)));
-            EXPECT_EQ(boxes.boxes.back().icon, tyz::BoxIcon::Error);
-            EXPECT_EQ(p.text(s.result), u8(s.goodResult)) << bad;
-            boxes.boxes.clear();
-        }
+        expectBadQuantitiesKeepTheResult(p, s.singleList(), {"abc", "1,5", "", "2 m"});
     }
 }
 
 TEST_F(AnglePages, StatusTextOnMouseMove)
 {
-    for (const PageStates& s : kPages) {
-        PageDriver p(form.get(), s.page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(s.status)) << s.page;
-    }
+    for (const PageStates& s : kPages)
+        expectStatusOnMouseMove(form.get(), s.page, s.status);
 }
 
 // ------------------------------------------------------------------ equal angle

@@ -23,14 +23,7 @@ namespace {
 
 class BarPages : public PageTest {};
 
-struct BarPage {
-    const char* page;
-    const char* status;
-    FormulaControls controls;
-    const char* clear;
-    const char* gradePrompt;  // nullptr without a grade list
-    const char* sizePrompt;
-};
+using BarPage = FormulaPageRoles;
 
 const BarPage kSquare = {"abcPage43", "Текущий расчет: Квадрат латунный тянутый",
                          {"RadioGroup43", "ComboBox58", "ComboBox59", "Edit85", "Button84", "Edit86"}, "Button85",

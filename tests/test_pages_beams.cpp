@@ -324,32 +324,21 @@ TEST_F(BeamPages, TypedSizeHasNoSelection)
 
 TEST_F(BeamPages, BadQuantityKeepsTheResult)
 {
-    const char* const bad[] = {"abc", "1,5", "", "2 м"};
     for (const BeamPage& r : kPages) {
+        SCOPED_TRACE(r.page);
         PageDriver p(form.get(), r.page);
         p.pick(r.list, 1);
         p.type(r.quantity, QStringLiteral("2"));
         p.press(r.calculate);
-        const QString good = p.text(r.result);
-        ASSERT_NE(good, u8("Нет выбора")) << r.page;
-        for (const char* text : bad) {
-            const int before = boxes.count();
-            p.type(r.quantity, u8(text));
-            p.press(r.calculate);
-            ASSERT_EQ(boxes.count(), before + 1) << r.page << " " << text;
-            EXPECT_EQ(boxes.lastText(), u8("'%1' is not a valid floating point value.").arg(u8(text))) << r.page;
-            EXPECT_EQ(p.text(r.result), good) << r.page << " " << text;
-        }
+        ASSERT_NE(p.text(r.result), u8("Нет выбора"));
+        expectBadQuantitiesKeepTheResult(p, r.singleList(), {"abc", "1,5", "", "2 м"});
     }
 }
 
 TEST_F(BeamPages, StatusTextOnMouseMove)
 {
-    for (const BeamPage& r : kPages) {
-        PageDriver p(form.get(), r.page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(r.status)) << r.page;
-    }
+    for (const BeamPage& r : kPages)
+        expectStatusOnMouseMove(form.get(), r.page, r.status);
 }
 
 // ------------------------------------------------------------------ each page's own ways

@@ -8,6 +8,8 @@
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
+#include "pages/nonferrous/NonferrousPages.h"
+#include "pages/shapes/ShapesPages.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -16,8 +18,11 @@ namespace {
 
 class BrassNutPage : public PageTest {};
 
-const SingleListControls kNut = {"RadioGroup50", "ComboBox69", "Edit100", "Button99", "Edit101"};
-const CaptionLabels kNutCaptions = {"Label307", "Label308", "Label309", "Label310"};
+const PageRoleNames kBrassNut = {"abcPage50", "Текущий расчет: Гайка из латуни с крупным шагом резьбы",
+                                 "RadioGroup50", "ComboBox69", nullptr, "Edit100", "Edit101", "Button99", "Button100",
+                                 {"Label307", "Label308", "Label309", "Label310"}};
+const SingleListControls kNut = kBrassNut.singleList();
+const CaptionLabels kNutCaptions = kBrassNut.captionLabels;
 
 TEST_F(BrassNutPage, Layout)
 {
@@ -44,6 +49,17 @@ TEST_F(BrassNutPage, Layout)
     EXPECT_FALSE(qobject_cast<QLineEdit*>(p.control("Edit100"))->isReadOnly());
     const QStringList order = {"RadioGroup50", "ComboBox69", "Edit100", "Edit101", "Button99", "Button100"};
     EXPECT_EQ(tabOrder(p.page(), order), order);
+}
+
+// The brass and steel nut pages share one layout, but the brass page declares (and so
+// creates) its list's caption before the mode selector; the steel page after it.
+TEST_F(BrassNutPage, CaptionComesFirstOnlyOnTheBrassPage)
+{
+    const auto firstTwo = [](const tyz::PageDecl& decl) {
+        return QStringList{u8(decl.controls.at(0).name), u8(decl.controls.at(1).name)};
+    };
+    EXPECT_EQ(firstTwo(tyz::brassNutPage()), QStringList({"Label306", "RadioGroup50"}));
+    EXPECT_EQ(firstTwo(tyz::steelNutPage()), QStringList({"RadioGroup48", "Label296"}));
 }
 
 TEST_F(BrassNutPage, WorkedExamplesWithComma)
@@ -127,38 +143,20 @@ TEST_F(BrassNutPage, NoSizeWritesNoSelectionWithoutReadingTheQuantity)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-struct BadQuantity {
-    char separator;
-    int mode;
-    const char* quantity;
-    const char* message;
-};
-
 TEST_F(BrassNutPage, BadQuantityKeepsTheResult)
 {
-    const BadQuantity cases[] = {
+    const auto showResult = [](PageDriver& p) {
+        p.pick("ComboBox69", 2);
+        p.type("Edit100", QStringLiteral("1"));
+        p.press("Button99");
+    };
+    runQuantityErrorCases(kBrassNut, showResult, {
         {',', 0, "abc", "'abc' is not a valid floating point value."},
         {',', 1, "", "'' is not a valid floating point value."},
         {',', 0, "2.5", "'2.5' is not a valid floating point value."},
         {'.', 1, "2,5", "'2,5' is not a valid floating point value."},
         {'.', 0, "1 000", "'1 000' is not a valid floating point value."},
-    };
-    for (const BadQuantity& c : cases) {
-        SCOPED_TRACE(c.quantity);
-        SeparatorScope separator(QChar::fromLatin1(c.separator));
-        PageDriver p(form.get(), "abcPage50");
-        p.mode("RadioGroup50", c.mode);
-        p.pick("ComboBox69", 2);
-        p.type("Edit100", QStringLiteral("1"));
-        p.press("Button99");
-        const QString before = p.text("Edit101");
-        const int count = boxes.count();
-        p.type("Edit100", u8(c.quantity));
-        p.press("Button99");
-        ASSERT_EQ(boxes.count(), count + 1);
-        EXPECT_EQ(boxes.lastText(), u8(c.message));
-        EXPECT_EQ(p.text("Edit101"), before);
-    }
+    });
 }
 
 TEST_F(BrassNutPage, ModeSwitchClearAndStatus)
@@ -198,7 +196,7 @@ TEST_F(BrassNutPage, ModeSwitchClearAndStatus)
     expectCaptions(p, kNutCaptions, {"Количество:", "штук", "Масса:", "килограммы"});
 
     p.moveMouseOverPage();
-    EXPECT_EQ(p.status(), QStringLiteral("Текущий расчет: Гайка из латуни с крупным шагом резьбы"));
+    EXPECT_EQ(p.status(), u8(kBrassNut.status));
     EXPECT_EQ(boxes.count(), 0);
 }
 

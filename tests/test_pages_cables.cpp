@@ -12,35 +12,26 @@ namespace {
 
 class CablePages : public PageTest {};
 
-// The controls of one cable page, by role.
-struct CablePage {
-    const char* page;
+// The roles of one cable page (it has no unit labels), its list's caption, and how many
+// layouts its list offers.
+struct CablePage : PageRoleNames {
     const char* sizeCaption;
-    const char* inputCaption;
-    const char* mode;
-    const char* list;
-    const char* input;
-    const char* frame;
-    const char* resultCaption;
-    const char* result;
-    const char* clear;
-    const char* calculate;
-    const char* status;
     int layouts;
-    SingleListControls roles() const { return {mode, list, input, calculate, result}; }
 };
 
-const CablePage kCopper = {"abcPage57", "Label347", "Label348", "RadioGroup56", "ComboBox76", "Edit117", "GroupBox56",
-                           "Label349", "Edit118", "Button111", "Button112", "Текущий расчет: Медный силовой кабель", 32};
-const CablePage kAluminium = {"abcPage58", "Label350", "Label351", "RadioGroup57", "ComboBox77", "Edit119", "GroupBox57",
-                              "Label352", "Edit120", "Button113", "Button114",
-                              "Текущий расчет: Алюминиевый силовой кабель", 30};
+const CablePage kCopper = {
+    {"abcPage57", "Текущий расчет: Медный силовой кабель", "RadioGroup56", "ComboBox76", nullptr, "Edit117", "Edit118",
+     "Button112", "Button111", {"Label348", nullptr, "Label349", nullptr}},
+    "Label347",
+    32};
+const CablePage kAluminium = {
+    {"abcPage58", "Текущий расчет: Алюминиевый силовой кабель", "RadioGroup57", "ComboBox77", nullptr, "Edit119",
+     "Edit120", "Button114", "Button113", {"Label351", nullptr, "Label352", nullptr}},
+    "Label350",
+    30};
 
-void expectCableCaptions(const PageDriver& p, const CablePage& c, const char* input, const char* result)
-{
-    EXPECT_EQ(p.text(c.inputCaption), u8(input));
-    EXPECT_EQ(p.text(c.resultCaption), u8(result));
-}
+constexpr std::array<const char*, 4> kByLength = {"Длина, м.", nullptr, "Масса, кг.", nullptr};
+constexpr std::array<const char*, 4> kByMass = {"Масса, кг.", nullptr, "Длина, м.", nullptr};
 
 // ------------------------------------------------------------------ layout
 
@@ -93,7 +84,7 @@ TEST_F(CablePages, ModeItemsListsAndTabOrder)
             EXPECT_TRUE(item.contains(QStringLiteral(" \u0445 "))) << item.toStdString();
             EXPECT_FALSE(item.contains(u'x')) << item.toStdString();
         }
-        const QStringList order = {c.mode, c.list, c.input, c.result, c.clear, c.calculate};
+        const QStringList order = {c.mode, c.list, c.quantity, c.result, c.clear, c.calculate};
         EXPECT_EQ(tabOrder(p.page(), order), order);
     }
 }
@@ -123,14 +114,14 @@ TEST_F(CablePages, ListTextsFollowTheTables)
 TEST_F(CablePages, CoefficientsAcrossTheTables)
 {
     PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.roles(), {
+    runSingleListCases(copper, kCopper.singleList(), {
         {0, 0, "1", "0.067"},   {0, 7, "1", "0.259"},   {1, 7, "1", "3.861"},
         {0, 19, "1", "4.118"},  {1, 19, "1", "0.24284"}, {0, 20, "1", "0.259"},
         {1, 20, "1", "3.861"},  {0, 27, "1", "2.66"},   {1, 27, "1", "0.37594"},
         {0, 30, "1", "5.632"},  {1, 30, "1", "0.17756"}, {0, 31, "1", "5.73"},
     });
     PageDriver aluminium(form.get(), "abcPage58");
-    runSingleListCases(aluminium, kAluminium.roles(), {
+    runSingleListCases(aluminium, kAluminium.singleList(), {
         {0, 0, "1", "0.075"},   {1, 0, "1", "13.333"},  {0, 1, "1", "0.097"},
         {0, 6, "1", "0.147"},   {0, 10, "1", "0.147"},  {0, 21, "1", "3.105"},
         {1, 21, "1", "0.32206"}, {0, 22, "1", "0.14"},   {1, 22, "1", "7.1429"},
@@ -143,7 +134,7 @@ TEST_F(CablePages, WorkedExamplesWithComma)
 {
     SeparatorScope comma(u',');
     PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.roles(), {
+    runSingleListCases(copper, kCopper.singleList(), {
         {0, 0, "1", "0,067"},
         {1, 0, "1", "14,925"},
         {1, 0, "1000", "14925"},
@@ -155,7 +146,7 @@ TEST_F(CablePages, WorkedExamplesWithComma)
         {0, 0, "0,5", "0,0335"},
     });
     PageDriver aluminium(form.get(), "abcPage58");
-    runSingleListCases(aluminium, kAluminium.roles(), {
+    runSingleListCases(aluminium, kAluminium.singleList(), {
         {0, 1, "10", "0,97"},
         {1, 29, "1", "0,85034"},
     });
@@ -165,7 +156,7 @@ TEST_F(CablePages, WorkedExamplesWithComma)
 TEST_F(CablePages, WorkedExamplesWithPoint)
 {
     PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.roles(), {
+    runSingleListCases(copper, kCopper.singleList(), {
         {0, 0, "1", "0.067"},
         {1, 0, "1", "14.925"},
         {0, 31, "100000", "5.73E5"},
@@ -175,7 +166,7 @@ TEST_F(CablePages, WorkedExamplesWithPoint)
         {0, 0, "0.5", "0.0335"},
     });
     PageDriver aluminium(form.get(), "abcPage58");
-    runSingleListCases(aluminium, kAluminium.roles(), {
+    runSingleListCases(aluminium, kAluminium.singleList(), {
         {0, 1, "10", "0.97"},
         {1, 29, "1", "0.85034"},
     });
@@ -187,7 +178,7 @@ TEST_F(CablePages, WorkedExamplesWithPoint)
 TEST_F(CablePages, ResultsThatRoundToTheLargestDouble)
 {
     PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.roles(), {
+    runSingleListCases(copper, kCopper.singleList(), {
         {0, 0, "2.6831240818840533330228025E309", "1.7977E308"},
         {1, 0, "1.2044544003577515411510566E307", "1.7977E308"},
         {0, 0, "-2.6831240818840533330228025E309", "-1.7977E308"},
@@ -199,9 +190,9 @@ TEST_F(CablePages, ResultsThatRoundToTheLargestDouble)
 TEST_F(CablePages, EqualCoefficientsGiveEqualResults)
 {
     PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.roles(), {{1, 7, "3", "11.583"}, {1, 20, "3", "11.583"}});
+    runSingleListCases(copper, kCopper.singleList(), {{1, 7, "3", "11.583"}, {1, 20, "3", "11.583"}});
     PageDriver aluminium(form.get(), "abcPage58");
-    runSingleListCases(aluminium, kAluminium.roles(), {{1, 6, "3", "20.408"}, {1, 10, "3", "20.408"}});
+    runSingleListCases(aluminium, kAluminium.singleList(), {{1, 6, "3", "20.408"}, {1, 10, "3", "20.408"}});
 }
 
 // ------------------------------------------------------------------ no layout, errors
@@ -214,7 +205,7 @@ TEST_F(CablePages, NoLayoutWritesZeroWithoutReadingTheQuantity)
         for (int mode : {0, 1}) {
             p.mode(c.mode, mode);
             // A fresh or cleared page.
-            p.type(c.input, QStringLiteral("abc"));
+            p.type(c.quantity, QStringLiteral("abc"));
             p.type(c.result, QStringLiteral("x"));
             p.press(c.calculate);
             EXPECT_EQ(p.text(c.result), QStringLiteral("0"));
@@ -230,16 +221,9 @@ TEST_F(CablePages, NoLayoutWritesZeroWithoutReadingTheQuantity)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-struct ErrorCase {
-    char separator;
-    int mode;
-    const char* quantity;
-    const char* message;
-};
-
 TEST_F(CablePages, FailuresKeepTheResult)
 {
-    const ErrorCase cases[] = {
+    const std::initializer_list<QuantityErrorCase> cases = {
         {'.', 0, "1E400", "Floating point overflow."},
         {',', 0, "1E400", "Floating point overflow."},
         {'.', 1, "1E400", "Floating point overflow."},
@@ -253,22 +237,11 @@ TEST_F(CablePages, FailuresKeepTheResult)
         {'.', 0, "2 м", "'2 м' is not a valid floating point value."},
     };
     for (const CablePage& c : {kCopper, kAluminium}) {
-        for (const ErrorCase& e : cases) {
-            SCOPED_TRACE(std::string(c.page) + " mode " + std::to_string(e.mode) + " q=" + e.quantity);
-            SeparatorScope separator(QChar::fromLatin1(e.separator));
-            PageDriver p(form.get(), c.page);
-            p.mode(c.mode, e.mode);
+        runQuantityErrorCases(c, [&c](PageDriver& p) {
             p.pick(c.list, 0);
             p.press(c.calculate);
-            const QString before = p.text(c.result);
-            ASSERT_NE(before, QStringLiteral("0"));
-            const int count = boxes.count();
-            p.type(c.input, u8(e.quantity));
-            p.press(c.calculate);
-            ASSERT_EQ(boxes.count(), count + 1);
-            EXPECT_EQ(boxes.lastText(), u8(e.message));
-            EXPECT_EQ(p.text(c.result), before);
-        }
+            ASSERT_NE(p.text(c.result), QStringLiteral("0"));
+        }, cases);
     }
 }
 
@@ -279,38 +252,38 @@ TEST_F(CablePages, ModeSwitchAndClear)
     for (const CablePage& c : {kCopper, kAluminium}) {
         SCOPED_TRACE(c.page);
         PageDriver p(form.get(), c.page);
-        expectCableCaptions(p, c, "Длина, м.", "Масса, кг.");
+        expectCaptions(p, c.captionLabels, kByLength);
 
         p.pick(c.list, 3);
-        p.type(c.input, QStringLiteral("7"));
+        p.type(c.quantity, QStringLiteral("7"));
         p.press(c.calculate);
         ASSERT_NE(p.text(c.result), QStringLiteral("0"));
 
         // The mode clears the page, then swaps the captions.
         p.mode(c.mode, 1);
-        expectCableCaptions(p, c, "Масса, кг.", "Длина, м.");
+        expectCaptions(p, c.captionLabels, kByMass);
         EXPECT_EQ(p.text(c.list), QStringLiteral("Выбор"));
         EXPECT_EQ(p.selected(c.list), -1);
-        EXPECT_EQ(p.text(c.input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(c.quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(c.result), QStringLiteral("0"));
         p.press(c.calculate);
         EXPECT_EQ(p.text(c.result), QStringLiteral("0"));
 
         // The clear keeps the mode and the captions.
         p.pick(c.list, 3);
-        p.type(c.input, QStringLiteral("7"));
+        p.type(c.quantity, QStringLiteral("7"));
         p.press(c.calculate);
         ASSERT_NE(p.text(c.result), QStringLiteral("0"));
         p.press(c.clear);
-        expectCableCaptions(p, c, "Масса, кг.", "Длина, м.");
+        expectCaptions(p, c.captionLabels, kByMass);
         EXPECT_EQ(checkedRadioItem(p.page(), c.mode), 1);
         EXPECT_EQ(p.text(c.list), QStringLiteral("Выбор"));
         EXPECT_EQ(p.selected(c.list), -1);
-        EXPECT_EQ(p.text(c.input), QStringLiteral("1"));
+        EXPECT_EQ(p.text(c.quantity), QStringLiteral("1"));
         EXPECT_EQ(p.text(c.result), QStringLiteral("0"));
 
         p.mode(c.mode, 0);
-        expectCableCaptions(p, c, "Длина, м.", "Масса, кг.");
+        expectCaptions(p, c.captionLabels, kByLength);
         EXPECT_EQ(p.text(c.sizeCaption), QStringLiteral("Сечение :"));
 
         // Picking a layout computes nothing until calculate.

@@ -368,13 +368,7 @@ TEST_F(ChannelRebarBallPages, BadQuantityShowsErrorAndKeepsResult)
         SCOPED_TRACE(std::string(c.page->page) + " '" + c.quantity + "'");
         PageDriver p(form.get(), c.page->page);
         showFirstResult(p, *c.page);
-        const QString shown = p.text(c.page->result);
-        const int before = boxes.count();
-        p.type(c.page->quantity, u8(c.quantity));
-        p.press(c.page->calculate);
-        ASSERT_EQ(boxes.count(), before + 1);
-        EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(c.quantity)));
-        EXPECT_EQ(p.text(c.page->result), shown);
+        expectBadQuantitiesKeepTheResult(p, c.page->singleList(), {c.quantity});
     }
 }
 
@@ -398,11 +392,8 @@ TEST_F(ChannelRebarBallPages, BlanksAroundQuantityAreAccepted)
 
 TEST_F(ChannelRebarBallPages, StatusTextOnMouseMove)
 {
-    for (const ChannelPage* r : kAllPages) {
-        PageDriver p(form.get(), r->page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(r->status)) << r->page;
-    }
+    for (const ChannelPage* r : kAllPages)
+        expectStatusOnMouseMove(form.get(), r->page, r->status);
 }
 
 TEST_F(ChannelRebarBallPages, EachPageKeepsItsOwnFields)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "TestSupport.h"
 #include "pages/common/CalculationPage.h"
 #include "platform/ControlOps.h"
@@ -40,6 +43,21 @@ std::vector<ControlDecl> singleListControls()
     };
 }
 
+// A page of those controls in their roles, with the two-row table; a test adds its own steps.
+PageDecl singleListPage(const char* name, SizeTable table = kRows)
+{
+    return withRoles({.modeSelector = "Mode",
+                      .list = "List",
+                      .quantityInput = "Quantity",
+                      .resultField = "Result",
+                      .calculateButton = "Calculate",
+                      .clearButton = "Clear"},
+                     PageDecl{.name = name,
+                              .statusText = "Текущий расчет: проба",
+                              .controls = singleListControls(),
+                              .table = table});
+}
+
 class ModelSteps : public ::testing::Test {
 protected:
     void show(CalculationPage* page)
@@ -52,10 +70,7 @@ protected:
     template <class T = QWidget>
     T* c(const char* name) const
     {
-        T* w = m_page->control<T>(name);
-        if (!w)
-            throw std::runtime_error(std::string("no control ") + name);
-        return w;
+        return m_page->requiredControl<T>(name);
     }
     QString text(const char* name) const { return ReadControlText(c(name)); }
 
@@ -66,27 +81,19 @@ protected:
 
 TEST_F(ModelSteps, ClearRunsEveryKindOfStepInItsOrder)
 {
-    static const PageDecl decl{
-        .name = "testPage1",
-        .statusText = "Текущий расчет: проба",
-        .controls = singleListControls(),
-        .modeSelector = "Mode",
-        .sizeList = "List",
-        .quantityInput = "Quantity",
-        .resultField = "Result",
-        .clearButton = "Clear",
-        .calculateButton = "Calculate",
-        .clear = {{ClearAction::EnableControl, "Calculate"},
-                  {ClearAction::WriteText, "List", "Не выбрано"},
-                  {ClearAction::WriteText, "Quantity", "1"},
-                  {ClearAction::WriteText, "Result", ""},
-                  {ClearAction::HideControl, "Notice"},
-                  {ClearAction::UncheckBox, "Keep"},
-                  {ClearAction::PressButton, "Other"},
-                  {ClearAction::ShowControl, "Other"},
-                  {ClearAction::DisableControl, "Other"}},
-        .table = kRows,
-    };
+    static const PageDecl decl = [] {
+        PageDecl d = singleListPage("testPage1");
+        d.clear = {{ClearAction::EnableControl, "Calculate"},
+                   {ClearAction::WriteText, "List", "Не выбрано"},
+                   {ClearAction::WriteText, "Quantity", "1"},
+                   {ClearAction::WriteText, "Result", ""},
+                   {ClearAction::HideControl, "Notice"},
+                   {ClearAction::UncheckBox, "Keep"},
+                   {ClearAction::PressButton, "Other"},
+                   {ClearAction::ShowControl, "Other"},
+                   {ClearAction::DisableControl, "Other"}};
+        return d;
+    }();
     show(new CalculationPage(decl, nullptr));
 
     // What the pressed button finds tells the order: the steps before it have run, the
@@ -133,20 +140,12 @@ TEST_F(ModelSteps, ClearRunsEveryKindOfStepInItsOrder)
 
 TEST_F(ModelSteps, AListChangeRunsItsStepsOnAPickAndOnTypingOnly)
 {
-    static const PageDecl decl{
-        .name = "testPage2",
-        .statusText = "Текущий расчет: проба",
-        .controls = singleListControls(),
-        .modeSelector = "Mode",
-        .sizeList = "List",
-        .quantityInput = "Quantity",
-        .resultField = "Result",
-        .clearButton = "Clear",
-        .calculateButton = "Calculate",
-        .clear = {{ClearAction::WriteText, "List", "Не выбрано"}},
-        .listChanges = {{"List", {{ClearAction::WriteText, "Quantity", "1"}, {ClearAction::WriteText, "Result", ""}}}},
-        .table = kRows,
-    };
+    static const PageDecl decl = [] {
+        PageDecl d = singleListPage("testPage2");
+        d.clear = {{ClearAction::WriteText, "List", "Не выбрано"}};
+        d.listChanges = {{"List", {{ClearAction::WriteText, "Quantity", "1"}, {ClearAction::WriteText, "Result", ""}}}};
+        return d;
+    }();
     show(new CalculationPage(decl, nullptr));
 
     setEditText(c("Quantity"), u8("3"));
@@ -211,19 +210,11 @@ TEST_F(ModelSteps, AFirstListsChangeStepsRunBeforeTheFill)
 TEST_F(ModelSteps, AGramsTableAnswersInKilograms)
 {
     static constexpr SizeRow kNuts[] = {{"8,0", 2.116L, 0.4725L}};
-    static const PageDecl decl{
-        .name = "testPage4",
-        .statusText = "Текущий расчет: проба",
-        .controls = singleListControls(),
-        .modeSelector = "Mode",
-        .sizeList = "List",
-        .quantityInput = "Quantity",
-        .resultField = "Result",
-        .clearButton = "Clear",
-        .calculateButton = "Calculate",
-        .table = kNuts,
-        .tableUnit = TableUnit::Grams,
-    };
+    static const PageDecl decl = [] {
+        PageDecl d = singleListPage("testPage4", kNuts);
+        d.tableUnit = TableUnit::Grams;
+        return d;
+    }();
     show(new CalculationPage(decl, nullptr));
 
     pickItem(c<ComboBox>("List"), 1);
@@ -237,6 +228,42 @@ TEST_F(ModelSteps, AGramsTableAnswersInKilograms)
     setEditText(c("Quantity"), u8("1"));
     clickWidget(c("Calculate"));
     EXPECT_EQ(text("Result"), u8("472.5"));
+}
+
+// A page whose own code looks up one control by name, of the kind it needs.
+template <class T>
+class LookupPage : public CalculationPage {
+public:
+    LookupPage(const PageDecl& decl, const char* name) : CalculationPage(decl, nullptr)
+    {
+        requiredControl<T>(name)->setProperty("lookedUp", true);
+    }
+};
+
+// The message a page's lookup of a control fails with; empty when it does not fail.
+template <class T>
+std::string lookupFailure(const PageDecl& decl, const char* name)
+{
+    try {
+        LookupPage<T> page(decl, name);
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST_F(ModelSteps, AMisspeltControlNameInAPagesCodeFailsLoudly)
+{
+    static const PageDecl decl = singleListPage("testPage7");
+    EXPECT_EQ(lookupFailure<Button>(decl, "Calculate"), "");
+    EXPECT_EQ(lookupFailure<Button>(decl, "Calculte"), "testPage7: no control \"Calculte\"");
+    EXPECT_EQ(lookupFailure<ComboBox>(decl, "Quantity"), "testPage7: control \"Quantity\" is not a tyz::ComboBox");
+
+    // The tolerant lookup still answers nothing for a control the page may lack.
+    show(new CalculationPage(decl, nullptr));
+    EXPECT_EQ(m_page->control("Calculte"), nullptr);
+    EXPECT_EQ(m_page->control<ComboBox>("Quantity"), nullptr);
+    EXPECT_NE(m_page->control<Edit>("Quantity"), nullptr);
 }
 
 }  // namespace

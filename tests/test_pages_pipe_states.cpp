@@ -34,12 +34,7 @@ using Captions = std::array<const char*, 4>;
 constexpr Captions kLengthCaptions = {"Длина:", "метры", "Масса:", "килограммы"};
 constexpr Captions kMassCaptions = {"Масса:", "килограммы", "Длина:", "метры"};
 
-struct PageCase {
-    const char* page;
-    const char* status;
-    TwoLevelControls c;
-    const char* clear;
-    CaptionLabels captionLabels;
+struct PageCase : PageRoleNames {
     Captions mode0Captions;
     Captions mode1Captions;
     const char* firstPick;
@@ -56,25 +51,29 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"abcPage34", "Текущий расчет: Труба водогазопроводная",
-     {"RadioGroup33", "ComboBox43", "ComboBox42", "Edit66", "Button67", "Edit67"}, "Button68",
-     {"Label190", "Label191", "Label192", "Label193"}, kLengthCaptions, kMassCaptions,
+    {{"abcPage34", "Текущий расчет: Труба водогазопроводная",
+      "RadioGroup33", "ComboBox43", "ComboBox42", "Edit66", "Edit67", "Button67", "Button68",
+      {"Label190", "Label191", "Label192", "Label193"}},
+     kLengthCaptions, kMassCaptions,
      "6", "1.8", "80", "0.37", false, false, false, false, false, "Не выбрано", "Нет выбора"},
-    {"abcPage36", "Текущий расчет: Труба электросварная со спиральным швом",
-     {"RadioGroup35", "ComboBox46", "ComboBox47", "Edit70", "Button71", "Edit71"}, "Button72",
-     {"Label206", "Label207", "Label208", "Label209"}, kLengthCaptions, kMassCaptions,
+    {{"abcPage36", "Текущий расчет: Труба электросварная со спиральным швом",
+      "RadioGroup35", "ComboBox46", "ComboBox47", "Edit70", "Edit71", "Button71", "Button72",
+      {"Label206", "Label207", "Label208", "Label209"}},
+     kLengthCaptions, kMassCaptions,
      "159", "3.5", "426", "13.62", true, false, true, true, true, "Не выбрано", "Нет выбора"},
-    {"abcPage37", "Текущий расчет: Труба элетросварная прямошовная",
-     {"RadioGroup36", "ComboBox48", "ComboBox49", "Edit73", "Button74", "Edit72"}, "Button73",
-     {"Label213", "Label212", "Label210", "Label211"}, kLengthCaptions, kMassCaptions,
+    {{"abcPage37", "Текущий расчет: Труба элетросварная прямошовная",
+      "RadioGroup36", "ComboBox48", "ComboBox49", "Edit73", "Edit72", "Button74", "Button73",
+      {"Label213", "Label212", "Label210", "Label211"}},
+     kLengthCaptions, kMassCaptions,
      "51", "3.0", "1220", "3.55", true, false, true, true, true, "Не выбрано", "Нет выбора"},
-    {"abcPage38", "Текущий расчет: Труба чугунная, С раструбным соединением",
-     {"RadioGroup38", "ComboBox50", "ComboBox51", "Edit74", "Button75", "Edit75"}, "Button76",
-     {"Label222", "Label223", "Label224", "Label225"}, kLengthCaptions, kMassCaptions,
+    {{"abcPage38", "Текущий расчет: Труба чугунная, С раструбным соединением",
+      "RadioGroup38", "ComboBox50", "ComboBox51", "Edit74", "Edit75", "Button75", "Button76",
+      {"Label222", "Label223", "Label224", "Label225"}},
+     kLengthCaptions, kMassCaptions,
      "65", "7.4", "300", "39.7", false, false, false, false, true, "Не выбрано", "Не выбрано"},
-    {"abcPage42", "Текущий расчет: Трубы стальные квадратные",
-     {"RadioGroup42", "ComboBox55", "ComboBox56", "Edit83", "Button83", "Edit84"}, "Button82",
-     {"Label250", "Label250", "Label252", "Label252"},
+    {{"abcPage42", "Текущий расчет: Трубы стальные квадратные",
+      "RadioGroup42", "ComboBox55", "ComboBox56", "Edit83", "Edit84", "Button83", "Button82",
+      {"Label250", "Label250", "Label252", "Label252"}},
      {"Длина, в метрах", "Длина, в метрах", "Масса, в килограммах", "Масса, в килограммах"},
      {"Масса, в тоннах", "Масса, в тоннах", "    Длина, в метрах", "    Длина, в метрах"},
      "10", "1.0", "45", "0.269", true, true, false, false, true, "Не выбрано", "Не выбрано"},
@@ -82,8 +81,8 @@ const PageCase kPages[] = {
 
 void pickSize(PageDriver& p, const PageCase& s)
 {
-    p.pickText(s.c.first, s.firstPick);
-    p.pickText(s.c.second, s.secondPick);
+    p.pickText(s.list, s.firstPick);
+    p.pickText(s.second, s.secondPick);
 }
 
 void tick(PageDriver& p, const char* box)
@@ -101,8 +100,8 @@ TEST_F(PipeStates, FreshPageWritesNothing)
     for (const PageCase& s : kPages) {
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QString());
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QString());
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -111,18 +110,18 @@ TEST_F(PipeStates, FreshPageWritesNothing)
 // placeholder and calculate answers "no choice", with the warning box on some pages.
 void expectClearedAndNoChoice(PageDriver& p, const PageCase& s, const QStringList& walls)
 {
-    EXPECT_EQ(p.text(s.c.first), QStringLiteral("Не выбрано"));
-    EXPECT_EQ(p.selected(s.c.first), 0);
+    EXPECT_EQ(p.text(s.list), QStringLiteral("Не выбрано"));
+    EXPECT_EQ(p.selected(s.list), 0);
     if (s.clearEmptiesWalls) {
-        EXPECT_EQ(p.items(s.c.second), QStringList());
-        EXPECT_EQ(p.text(s.c.second), QStringLiteral("Не выбрано"));
+        EXPECT_EQ(p.items(s.second), QStringList());
+        EXPECT_EQ(p.text(s.second), QStringLiteral("Не выбрано"));
     } else {
-        EXPECT_EQ(p.items(s.c.second), walls);
-        EXPECT_EQ(p.selected(s.c.second), 0);
-        EXPECT_EQ(p.text(s.c.second), QStringLiteral("Нет выбора"));
+        EXPECT_EQ(p.items(s.second), walls);
+        EXPECT_EQ(p.selected(s.second), 0);
+        EXPECT_EQ(p.text(s.second), QStringLiteral("Нет выбора"));
     }
-    EXPECT_EQ(p.text(s.c.quantity), QStringLiteral("1"));
-    EXPECT_EQ(p.text(s.c.result), QString());
+    EXPECT_EQ(p.text(s.quantity), QStringLiteral("1"));
+    EXPECT_EQ(p.text(s.result), QString());
 }
 
 TEST_F(PipeStates, ClearThenCalculate)
@@ -131,26 +130,26 @@ TEST_F(PipeStates, ClearThenCalculate)
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
         pickSize(p, s);
-        const QStringList walls = p.items(s.c.second);
-        p.type(s.c.quantity, QStringLiteral("3"));
-        p.press(s.c.calculate);
-        ASSERT_NE(p.text(s.c.result), QString());
+        const QStringList walls = p.items(s.second);
+        p.type(s.quantity, QStringLiteral("3"));
+        p.press(s.calculate);
+        ASSERT_NE(p.text(s.result), QString());
         p.press(s.clear);
         expectClearedAndNoChoice(p, s, walls);
 
         boxes.boxes.clear();
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("Нет выбора"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("Нет выбора"));
         EXPECT_EQ(noDataBoxes(), s.noDataBox ? 1 : 0);
         EXPECT_EQ(boxes.count(), noDataBoxes());
 
         // A wall picked from the held list does not make a size without a first item.
         if (!s.clearEmptiesWalls) {
-            p.pickText(s.c.second, s.secondPick);
-            p.type(s.c.result, QStringLiteral("старый"));
+            p.pickText(s.second, s.secondPick);
+            p.type(s.result, QStringLiteral("старый"));
             boxes.boxes.clear();
-            p.press(s.c.calculate);
-            EXPECT_EQ(p.text(s.c.result), QStringLiteral("Нет выбора"));
+            p.press(s.calculate);
+            EXPECT_EQ(p.text(s.result), QStringLiteral("Нет выбора"));
             EXPECT_EQ(noDataBoxes(), s.noDataBox ? 1 : 0);
         }
     }
@@ -162,19 +161,19 @@ TEST_F(PipeStates, ModeSwitchClearsAndSwapsCaptions)
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
         pickSize(p, s);
-        p.press(s.c.calculate);
-        ASSERT_EQ(p.text(s.c.result), u8(s.goodResult));
-        const QStringList walls = p.items(s.c.second);
+        p.press(s.calculate);
+        ASSERT_EQ(p.text(s.result), u8(s.goodResult));
+        const QStringList walls = p.items(s.second);
 
-        p.mode(s.c.mode, 1);
+        p.mode(s.mode, 1);
         expectCaptions(p, s.captionLabels, s.mode1Captions);
         expectClearedAndNoChoice(p, s, walls);
         boxes.boxes.clear();
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("Нет выбора"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("Нет выбора"));
         EXPECT_EQ(noDataBoxes(), s.noDataBox ? 1 : 0);
 
-        p.mode(s.c.mode, 0);
+        p.mode(s.mode, 0);
         expectCaptions(p, s.captionLabels, s.mode0Captions);
     }
 }
@@ -185,21 +184,13 @@ TEST_F(PipeStates, BadQuantityKeepsTheResult)
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
         pickSize(p, s);
-        p.press(s.c.calculate);
-        ASSERT_EQ(p.text(s.c.result), u8(s.goodResult));
-        for (const char* bad : {"abc", "1,5", "", "2 m"}) {
-            boxes.boxes.clear();
-            p.type(s.c.quantity, u8(bad));
-            p.press(s.c.calculate);
-            ASSERT_EQ(boxes.count(), 1) << bad;
-            EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(bad)));
-            EXPECT_EQ(boxes.boxes.back().icon, tyz::BoxIcon::Error);
-            EXPECT_EQ(p.text(s.c.result), u8(s.goodResult)) << bad;
-        }
+        p.press(s.calculate);
+        ASSERT_EQ(p.text(s.result), u8(s.goodResult));
+        expectBadQuantitiesKeepTheResult(p, s.singleList(), {"abc", "1,5", "", "2 m"});
         // Blanks around the number are fine.
-        p.type(s.c.quantity, QStringLiteral(" 1 "));
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), u8(s.goodResult));
+        p.type(s.quantity, QStringLiteral(" 1 "));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), u8(s.goodResult));
     }
 }
 
@@ -209,17 +200,17 @@ TEST_F(PipeStates, PlaceholdersDoNotReadTheQuantity)
     for (const PageCase& s : kPages) {
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
-        p.pickText(s.c.first, s.firstPick);
-        p.pickText(s.c.second, "Нет выбора");
-        p.type(s.c.quantity, QStringLiteral("abc"));
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("Нет выбора"));
+        p.pickText(s.list, s.firstPick);
+        p.pickText(s.second, "Нет выбора");
+        p.type(s.quantity, QStringLiteral("abc"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("Нет выбора"));
         EXPECT_EQ(boxes.count(), 0);
 
-        p.pick(s.c.first, 0);
-        p.type(s.c.quantity, QStringLiteral("abc"));
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("Нет выбора"));
+        p.pick(s.list, 0);
+        p.type(s.quantity, QStringLiteral("abc"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("Нет выбора"));
         EXPECT_EQ(noDataBoxes(), s.noDataBox ? 1 : 0);
         EXPECT_EQ(boxes.count(), noDataBoxes());
         boxes.boxes.clear();
@@ -228,11 +219,8 @@ TEST_F(PipeStates, PlaceholdersDoNotReadTheQuantity)
 
 TEST_F(PipeStates, StatusTextOnMouseMove)
 {
-    for (const PageCase& s : kPages) {
-        PageDriver p(form.get(), s.page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(s.status)) << s.page;
-    }
+    for (const PageCase& s : kPages)
+        expectStatusOnMouseMove(form.get(), s.page, s.status);
 }
 
 TEST_F(PipeStates, FirstListChange)
@@ -240,31 +228,31 @@ TEST_F(PipeStates, FirstListChange)
     for (const PageCase& s : kPages) {
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
-        p.pickText(s.c.first, s.firstPick);
-        const QStringList walls = p.items(s.c.second);
+        p.pickText(s.list, s.firstPick);
+        const QStringList walls = p.items(s.second);
         ASSERT_GT(walls.size(), 1);
         EXPECT_EQ(walls.first(), QStringLiteral("Нет выбора"));
-        EXPECT_EQ(p.text(s.c.second), u8(s.firstFillShows));
-        EXPECT_EQ(p.selected(s.c.second), -1);
+        EXPECT_EQ(p.text(s.second), u8(s.firstFillShows));
+        EXPECT_EQ(p.selected(s.second), -1);
         // No wall yet: calculate writes nothing.
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QString());
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QString());
 
-        p.pickText(s.c.second, s.secondPick);
-        p.type(s.c.quantity, QStringLiteral("5"));
-        p.press(s.c.calculate);
-        const QString result = p.text(s.c.result);
+        p.pickText(s.second, s.secondPick);
+        p.type(s.quantity, QStringLiteral("5"));
+        p.press(s.calculate);
+        const QString result = p.text(s.result);
         ASSERT_FALSE(result.isEmpty());
 
-        p.pickText(s.c.first, s.otherFirstPick);
-        EXPECT_NE(p.items(s.c.second), walls);
-        EXPECT_EQ(p.text(s.c.second), u8(s.laterFillShows));
-        EXPECT_EQ(p.selected(s.c.second), -1);
-        EXPECT_EQ(p.text(s.c.quantity), s.firstChangeStartsOver ? QStringLiteral("1") : QStringLiteral("5"));
-        EXPECT_EQ(p.text(s.c.result), s.firstChangeStartsOver ? QString() : result);
-        p.type(s.c.result, QStringLiteral("старый"));
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("старый"));
+        p.pickText(s.list, s.otherFirstPick);
+        EXPECT_NE(p.items(s.second), walls);
+        EXPECT_EQ(p.text(s.second), u8(s.laterFillShows));
+        EXPECT_EQ(p.selected(s.second), -1);
+        EXPECT_EQ(p.text(s.quantity), s.firstChangeStartsOver ? QStringLiteral("1") : QStringLiteral("5"));
+        EXPECT_EQ(p.text(s.result), s.firstChangeStartsOver ? QString() : result);
+        p.type(s.result, QStringLiteral("старый"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("старый"));
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -275,24 +263,24 @@ TEST_F(PipeStates, WallChange)
         SCOPED_TRACE(s.page);
         PageDriver p(form.get(), s.page);
         pickSize(p, s);
-        p.type(s.c.quantity, QStringLiteral("5"));
-        p.press(s.c.calculate);
-        const QString result = p.text(s.c.result);
+        p.type(s.quantity, QStringLiteral("5"));
+        p.press(s.calculate);
+        const QString result = p.text(s.result);
         ASSERT_FALSE(result.isEmpty());
-        p.pickText(s.c.second, "Нет выбора");
-        EXPECT_EQ(p.text(s.c.quantity), s.wallChangeResetsQuantity ? QStringLiteral("1") : QStringLiteral("5"));
-        EXPECT_EQ(p.text(s.c.result), s.wallChangeEmptiesResult ? QString() : result);
+        p.pickText(s.second, "Нет выбора");
+        EXPECT_EQ(p.text(s.quantity), s.wallChangeResetsQuantity ? QStringLiteral("1") : QStringLiteral("5"));
+        EXPECT_EQ(p.text(s.result), s.wallChangeEmptiesResult ? QString() : result);
         // Typing into the wall box changes it as well.
-        p.type(s.c.quantity, QStringLiteral("5"));
-        p.type(s.c.result, QStringLiteral("старый"));
-        p.type(s.c.second, QStringLiteral("3"));
-        EXPECT_EQ(p.selected(s.c.second), -1);
-        EXPECT_EQ(p.text(s.c.quantity), s.wallChangeResetsQuantity ? QStringLiteral("1") : QStringLiteral("5"));
-        EXPECT_EQ(p.text(s.c.result), s.wallChangeEmptiesResult ? QString() : QStringLiteral("старый"));
+        p.type(s.quantity, QStringLiteral("5"));
+        p.type(s.result, QStringLiteral("старый"));
+        p.type(s.second, QStringLiteral("3"));
+        EXPECT_EQ(p.selected(s.second), -1);
+        EXPECT_EQ(p.text(s.quantity), s.wallChangeResetsQuantity ? QStringLiteral("1") : QStringLiteral("5"));
+        EXPECT_EQ(p.text(s.result), s.wallChangeEmptiesResult ? QString() : QStringLiteral("старый"));
         // A typed wall is no choice: calculate writes nothing.
-        p.type(s.c.result, QStringLiteral("старый"));
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("старый"));
+        p.type(s.result, QStringLiteral("старый"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("старый"));
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -321,20 +309,20 @@ TEST_F(PipeStates, TypedFirstItemSelectsNothing)
                                           [&](const PageCase& c) { return std::string(c.page) == t.page; });
         PageDriver p(form.get(), s.page);
         pickSize(p, s);
-        const QStringList walls = p.items(s.c.second);
-        p.type(s.c.quantity, QStringLiteral("5"));
-        p.type(s.c.result, QStringLiteral("старый"));
-        p.type(s.c.first, QStringLiteral("1"));
-        EXPECT_EQ(p.selected(s.c.first), -1);
+        const QStringList walls = p.items(s.second);
+        p.type(s.quantity, QStringLiteral("5"));
+        p.type(s.result, QStringLiteral("старый"));
+        p.type(s.list, QStringLiteral("1"));
+        EXPECT_EQ(p.selected(s.list), -1);
         // A typed first item starts the input over where a picked one does.
-        EXPECT_EQ(p.text(s.c.quantity), s.firstChangeStartsOver ? QStringLiteral("1") : QStringLiteral("5"));
-        EXPECT_EQ(p.text(s.c.result), s.firstChangeStartsOver ? QString() : QStringLiteral("старый"));
-        EXPECT_EQ(p.text(s.c.second), u8(t.wallText));
-        EXPECT_EQ(p.selected(s.c.second), t.wallSelected);
-        EXPECT_EQ(p.items(s.c.second), t.onlyPlaceholder ? QStringList({"Нет выбора"}) : walls);
-        p.type(s.c.result, QStringLiteral("старый"));
-        p.press(s.c.calculate);
-        EXPECT_EQ(p.text(s.c.result), QStringLiteral("старый"));
+        EXPECT_EQ(p.text(s.quantity), s.firstChangeStartsOver ? QStringLiteral("1") : QStringLiteral("5"));
+        EXPECT_EQ(p.text(s.result), s.firstChangeStartsOver ? QString() : QStringLiteral("старый"));
+        EXPECT_EQ(p.text(s.second), u8(t.wallText));
+        EXPECT_EQ(p.selected(s.second), t.wallSelected);
+        EXPECT_EQ(p.items(s.second), t.onlyPlaceholder ? QStringList({"Нет выбора"}) : walls);
+        p.type(s.result, QStringLiteral("старый"));
+        p.press(s.calculate);
+        EXPECT_EQ(p.text(s.result), QStringLiteral("старый"));
     }
     EXPECT_EQ(boxes.count(), 0);
 }

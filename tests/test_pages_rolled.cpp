@@ -681,18 +681,10 @@ TEST_F(RolledPages, ModeSwitchClearsAndSwapsCaptions)
 TEST_F(RolledPages, BadQuantityShowsTheErrorAndKeepsTheResult)
 {
     for (const PageRoles* r : kAllPages) {
-        for (const char* quantity : {"abc", "", "1,5", "2 м"}) {
-            SCOPED_TRACE(std::string(r->page) + " '" + quantity + "'");
-            PageDriver p(form.get(), r->page);
-            showFirstResult(p, *r);
-            const QString shown = p.text(r->result);
-            const int before = boxes.count();
-            p.type(r->quantity, u8(quantity));
-            p.press(r->calculate);
-            ASSERT_EQ(boxes.count(), before + 1);
-            EXPECT_EQ(boxes.lastText(), QStringLiteral("'%1' is not a valid floating point value.").arg(u8(quantity)));
-            EXPECT_EQ(p.text(r->result), shown);
-        }
+        SCOPED_TRACE(r->page);
+        PageDriver p(form.get(), r->page);
+        showFirstResult(p, *r);
+        expectBadQuantitiesKeepTheResult(p, r->singleList(), {"abc", "", "1,5", "2 м"});
     }
 }
 
@@ -712,11 +704,8 @@ TEST_F(RolledPages, BlanksAroundTheQuantity)
 
 TEST_F(RolledPages, StatusTextOnMouseMove)
 {
-    for (const PageRoles* r : kAllPages) {
-        PageDriver p(form.get(), r->page);
-        p.moveMouseOverPage();
-        EXPECT_EQ(p.status(), u8(r->status)) << r->page;
-    }
+    for (const PageRoles* r : kAllPages)
+        expectStatusOnMouseMove(form.get(), r->page, r->status);
 }
 
 // ------------------------------------------------------------------ strip

@@ -20,45 +20,55 @@ class WirePages : public PageTest {};
 
 // ------------------------------------------------------------------ the pages' roles
 
-struct WirePage {
-    const char* page;
-    const char* status;
-    FormulaControls controls;
-    const char* clear;
+struct WirePage : FormulaPageRoles {
     CaptionLabels captionLabels;
-    const char* gradePrompt;  // nullptr without a grade list
-    const char* sizePrompt;
 };
 
 constexpr std::array<const char*, 4> kLengthCaptions = {"Длина:", "тыс.метры", "Масса:", "килограммы"};
 constexpr std::array<const char*, 4> kMassCaptions = {"Масса:", "килограммы", "Длина:", "тыс.метры"};
 
-const WirePage kBrass = {"abcPage40", "Текущий расчет: Проволока латунная",
-                         {"RadioGroup40", "ComboBox54", "ComboBox57", "Edit78", "Button80", "Edit79"}, "Button79",
-                         {"Label246", "Label247", "Label251", "Label253"}, "Выбор марки латуни", "Выбор"};
-const WirePage kConstantan = {"abcPage47", "Текущий расчет: Проволока константановая",
-                              {"RadioGroup46", nullptr, "ComboBox64", "Edit92", "Button92", "Edit93"}, "Button91",
-                              {"Label285", "Label286", "Label287", "Label288"}, nullptr, "Ваш выбор"};
-const WirePage kAlloy = {"abcPage48", "Текущий расчет: Проволока из сплавов (в ассортименте)",
-                         {"RadioGroup47", "ComboBox65", "ComboBox66", "Edit95", "Button94", "Edit94"}, "Button93",
-                         {"Label291", "Label294", "Label292", "Label293"}, "Ваш выбор сплава", "Выбор"};
+const WirePage kBrass = {
+    {"abcPage40", "Текущий расчет: Проволока латунная",
+     {"RadioGroup40", "ComboBox54", "ComboBox57", "Edit78", "Button80", "Edit79"},
+     "Button79", "Выбор марки латуни", "Выбор"},
+    {"Label246", "Label247", "Label251", "Label253"}};
+const WirePage kConstantan = {
+    {"abcPage47", "Текущий расчет: Проволока константановая",
+     {"RadioGroup46", nullptr, "ComboBox64", "Edit92", "Button92", "Edit93"},
+     "Button91", nullptr, "Ваш выбор"},
+    {"Label285", "Label286", "Label287", "Label288"}};
+const WirePage kAlloy = {
+    {"abcPage48", "Текущий расчет: Проволока из сплавов (в ассортименте)",
+     {"RadioGroup47", "ComboBox65", "ComboBox66", "Edit95", "Button94", "Edit94"},
+     "Button93", "Ваш выбор сплава", "Выбор"},
+    {"Label291", "Label294", "Label292", "Label293"}};
 
-const WirePage kTinZinc = {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)",
-                           {"RadioGroup51", nullptr, "ComboBox70", "Edit102", "Button101", "Edit103", "Edit104"},
-                           "Button102", {"Label312", "Label313", "Label314", "Label315"}, nullptr, "Выбор"};
-const WirePage kSiliconManganese = {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)",
-                                    {"RadioGroup52", nullptr, "ComboBox71", "Edit105", "Button103", "Edit106", "Edit107"},
-                                    "Button104", {"Label319", "Label320", "Label321", "Label322"}, nullptr, "Выбор"};
-const WirePage kBeryllium = {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)",
-                             {"RadioGroup53", nullptr, "ComboBox72", "Edit108", "Button105", "Edit109", "Edit110"},
-                             "Button106", {"Label326", "Label327", "Label328", "Label329"}, nullptr, "Выбор"};
+const WirePage kTinZinc = {
+    {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)",
+     {"RadioGroup51", nullptr, "ComboBox70", "Edit102", "Button101", "Edit103", "Edit104"},
+     "Button102", nullptr, "Выбор"},
+    {"Label312", "Label313", "Label314", "Label315"}};
+const WirePage kSiliconManganese = {
+    {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)",
+     {"RadioGroup52", nullptr, "ComboBox71", "Edit105", "Button103", "Edit106", "Edit107"},
+     "Button104", nullptr, "Выбор"},
+    {"Label319", "Label320", "Label321", "Label322"}};
+const WirePage kBeryllium = {
+    {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)",
+     {"RadioGroup53", nullptr, "ComboBox72", "Edit108", "Button105", "Edit109", "Edit110"},
+     "Button106", nullptr, "Выбор"},
+    {"Label326", "Label327", "Label328", "Label329"}};
 // The thermo-electrode page's grade list is not cleared, so it has no prompt to return to.
-const WirePage kThermo = {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ",
-                          {"RadioGroup54", "ComboBox74", "ComboBox73", "Edit111", "Button107", "Edit112", "Edit113"},
-                          "Button108", {"Label333", "Label334", "Label335", "Label336"}, nullptr, "Выбор"};
-const WirePage kNickelSilver = {"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)",
-                                {"RadioGroup55", nullptr, "ComboBox75", "Edit114", "Button109", "Edit115", "Edit116"},
-                                "Button110", {"Label341", "Label342", "Label343", "Label344"}, nullptr, "Выбор"};
+const WirePage kThermo = {
+    {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ",
+     {"RadioGroup54", "ComboBox74", "ComboBox73", "Edit111", "Button107", "Edit112", "Edit113"},
+     "Button108", nullptr, "Выбор"},
+    {"Label333", "Label334", "Label335", "Label336"}};
+const WirePage kNickelSilver = {
+    {"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)",
+     {"RadioGroup55", nullptr, "ComboBox75", "Edit114", "Button109", "Edit115", "Edit116"},
+     "Button110", nullptr, "Выбор"},
+    {"Label341", "Label342", "Label343", "Label344"}};
 
 const WirePage* const kAllPages[] = {&kBrass,    &kConstantan, &kAlloy,  &kTinZinc,
                                      &kSiliconManganese, &kBeryllium, &kThermo, &kNickelSilver};

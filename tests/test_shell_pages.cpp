@@ -8,7 +8,6 @@
 #include "platform/StatusBar.h"
 #include "shell/AnimationFrame.h"
 #include "shell/Banner.h"
-#include "shell/PageStatusTexts.h"
 #include "shell/RotatedLabel.h"
 #include "shell/Settings.h"
 #include "shell/StartPages.h"
@@ -261,14 +260,14 @@ TEST(Banner, ClickingItDoesNothing)
     EXPECT_EQ(form->statusLine()->panel(0)->text(), QStringLiteral("x"));
 }
 
-// ---------------------------------------------------------------- pending pages
+// ---------------------------------------------------------------- status texts
 
 struct StatusCase {
     int page;
     const char* text;  // nullptr: the page writes nothing
 };
 
-TEST(PendingPages, MouseMoveWritesTheProductName)
+TEST(PageStatusTexts, AMoveOverAPageNeverShownWritesItsProductName)
 {
     const StatusCase cases[] = {
         {30, "Текущий расчет: Пруток квадратный"},
@@ -291,22 +290,4 @@ TEST(PendingPages, MouseMoveWritesTheProductName)
         moveMouseOver(p, QPoint(5, 5));
         EXPECT_EQ(panel->text(), c.text ? QString::fromUtf8(c.text) : QStringLiteral("-")) << c.page;
     }
-}
-
-TEST(PendingPages, PagesWithAHandlerOfTheirOwnKeepIt)
-{
-    Page plain;
-    plain.setObjectName(QStringLiteral("abcPage30"));
-    bool own = false;
-    plain.onMouseMove = [&] { own = true; };
-    applyPendingStatusText(&plain);
-    plain.onMouseMove();
-    EXPECT_TRUE(own);
-
-    // A page of its own class is a built page: left alone.
-    class BuiltPage : public Page {};
-    BuiltPage built;
-    built.setObjectName(QStringLiteral("abcPage30"));
-    applyPendingStatusText(&built);
-    EXPECT_FALSE(built.onMouseMove);
 }

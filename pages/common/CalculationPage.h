@@ -24,11 +24,21 @@ public:
     virtual void ShowStatusText();
     virtual void FillSecondList();
 
-    // Finds a control of the page by its layout name.
+    // Finds a control of the page by its layout name; nullptr when the page has none of that
+    // name and kind (for controls a page may lack, or roles it may leave empty).
     template <class T = QWidget>
     T* control(const char* name) const
     {
-        return qobject_cast<T*>(m_controls.value(QString::fromUtf8(name)));
+        return findControl<T>(m_controls, name);
+    }
+
+    // Finds a control the page's own code cannot do without. A name the page does not have,
+    // or one of a control of another kind, is a fault in the page: it throws
+    // std::logic_error naming the page and the control.
+    template <class T = QWidget>
+    T* requiredControl(const char* name) const
+    {
+        return requireControl<T>(m_controls, m_decl.name, name);
     }
 
 protected:

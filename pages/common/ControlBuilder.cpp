@@ -134,4 +134,13 @@ ControlMap buildControls(QWidget* page, const std::vector<ControlDecl>& controls
     return map;
 }
 
+void missingControl(const ControlMap& controls, const char* owner, const char* name, const char* kind)
+{
+    const std::string prefix = std::string(owner ? owner : "") + ": ";
+    const std::string control = name ? name : "(null)";
+    if (!controls.contains(QString::fromUtf8(name)))
+        throw std::logic_error(prefix + "no control \"" + control + "\"");
+    throw std::logic_error(prefix + "control \"" + control + "\" is not a " + kind);
+}
+
 }  // namespace tyz

@@ -36,7 +36,7 @@ std::optional<Extended> FormulaPage::density() const
 {
     if (!m_formula.gradeList)
         return m_formula.density;
-    const int g = ReadSelectedIndex(control<ComboBox>(m_formula.gradeList));
+    const int g = ReadSelectedIndex(requiredControl<ComboBox>(m_formula.gradeList));
     if (g < 0 || g >= int(m_formula.grades.size()))
         return std::nullopt;
     return m_formula.grades[g].density;
@@ -45,7 +45,7 @@ std::optional<Extended> FormulaPage::density() const
 FormulaInputs FormulaPage::inputs(Extended density) const
 {
     return FormulaInputs{
-        .size = [this] { return ParseNumber(ReadControlText(control(decl().sizeList))); },
+        .size = [this] { return ParseNumber(ReadControlText(requiredControl(decl().sizeList))); },
         .quantity = [this] { return quantity(); },
         .density = density,
     };
@@ -70,7 +70,7 @@ void FormulaPage::runOutputs(int mode)
             continue;
         const Extended value = output.formula(inputs(rho.value_or(kNoValue)));
         const Extended printed = output.throughDouble ? Extended(ext::toDouble(value)) : value;
-        WriteControlText(control(output.field), FormatNumberToPrecision(printed, output.precision));
+        WriteControlText(requiredControl(output.field), FormatNumberToPrecision(printed, output.precision));
     }
 }
 
@@ -78,7 +78,7 @@ void FormulaPage::ShowStatusText()
 {
     QString text = u8(decl().statusText);
     if (m_formula.statusEndsWithGradeText)
-        text += ReadControlText(control(m_formula.gradeList));
+        text += ReadControlText(requiredControl(m_formula.gradeList));
     WriteStatusPanelText(StatusPanelByIndex(this, 0), text);
 }
 

@@ -68,7 +68,7 @@ class CopperSheetPage : public FormulaPage {
 public:
     explicit CopperSheetPage(QWidget* parent) : FormulaPage(copperSheetStripPage(), parent)
     {
-        control<SpeedButton>("SpeedButton1")->onClick = [this] { calculateArea(); };
+        requiredControl<SpeedButton>("SpeedButton1")->onClick = [this] { calculateArea(); };
     }
 
     void SwitchMode() override
@@ -76,16 +76,16 @@ public:
         writeCaptions();
         const bool helper = modeIndex() == 0;
         for (const char* name : {"Edit82", "Edit87", "SpeedButton1"})
-            WriteControlEnabled(control(name), helper);
-        ClickControl(control<Button>(decl().clearButton));
+            WriteControlEnabled(requiredControl(name), helper);
+        ClickControl(requiredControl<Button>(decl().clearButton));
     }
 
 private:
     void calculateArea()
     {
-        const Extended length = ParseNumber(ReadControlText(control("Edit82")));
-        const Extended width = ParseNumber(ReadControlText(control("Edit87")));
-        WriteControlText(control("Edit81"), FormatNumber(ext::multiply(width, length)));
+        const Extended length = ParseNumber(ReadControlText(requiredControl("Edit82")));
+        const Extended width = ParseNumber(ReadControlText(requiredControl("Edit87")));
+        WriteControlText(requiredControl("Edit81"), FormatNumber(ext::multiply(width, length)));
     }
 };
 

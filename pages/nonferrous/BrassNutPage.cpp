@@ -1,6 +1,7 @@
 // Brass nuts with coarse thread: the mass of a number of nuts, or the number of nuts in a
 // mass. The table holds grams per nut and nuts per gram, so the result is scaled by 1000.
 
+#include "pages/common/CountPages.h"
 #include "pages/nonferrous/NonferrousPages.h"
 
 namespace tyz {
@@ -24,53 +25,16 @@ constexpr SizeRow kBrassNuts[] = {
     {"42,0", 98.51L, 0.010151253679829458938L},
     {"48,0", 159.64L, 0.0062640942119769481335L},
 };
-
-constexpr CaptionTexts kMassByCount = {"Количество:", "штук", "Масса:", "килограммы"};
-constexpr CaptionTexts kCountByMass = {"Масса:", "килограммы", "Количество:", "штук"};
 }  // namespace
 
 const PageDecl& brassNutPage()
 {
-    static const PageDecl decl{
-        .name = "abcPage50",
-        .statusText = "Текущий расчет: Гайка из латуни с крупным шагом резьбы",
-        .controls = {
-            {.kind = ControlKind::Label, .name = "Label306", .left = 114, .top = 127, .width = 107, .height = 13, .text = "Диаметр резьбы, мм."},
-            {.kind = ControlKind::RadioGroup, .name = "RadioGroup50", .left = 24, .top = 16, .width = 313, .height = 105,
-             .text = "Расчитать", .items = {"Массу по количеству", "Количество по массе"}},
-            {.kind = ControlKind::ComboBox, .name = "ComboBox69", .left = 120, .top = 144, .width = 97, .height = 21, .text = "Ваш выбор"},
-            {.kind = ControlKind::Label, .name = "Label307", .left = 136, .top = 176, .width = 64, .height = 13, .text = "Количество:"},
-            {.kind = ControlKind::Edit, .name = "Edit100", .left = 120, .top = 192, .width = 97, .height = 21, .text = "1"},
-            {.kind = ControlKind::Label, .name = "Label308", .left = 224, .top = 200, .width = 26, .height = 13, .text = "штук"},
-            {.kind = ControlKind::GroupBox, .name = "GroupBox50", .left = 24, .top = 224, .width = 313, .height = 97,
-             .text = "Итоги расчета:"},
-            {.kind = ControlKind::Label, .name = "Label309", .left = 24, .top = 32, .width = 33, .height = 13, .text = "Масса ",
-             .parent = "GroupBox50"},
-            {.kind = ControlKind::Edit, .name = "Edit101", .left = 24, .top = 56, .width = 121, .height = 21, .parent = "GroupBox50",
-             .readOnly = true},
-            {.kind = ControlKind::Label, .name = "Label310", .left = 152, .top = 64, .width = 61, .height = 13, .text = "килограммы",
-             .parent = "GroupBox50"},
-            {.kind = ControlKind::Button, .name = "Button99", .left = 160, .top = 336, .width = 75, .height = 25, .text = "&Расчет"},
-            {.kind = ControlKind::Button, .name = "Button100", .left = 248, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
-        },
-        .modeSelector = "RadioGroup50",
-        .sizeList = "ComboBox69",
-        .quantityInput = "Edit100",
-        .resultField = "Edit101",
-        .clearButton = "Button100",
-        .calculateButton = "Button99",
-        .captionLabels = {"Label307", "Label308", "Label309", "Label310"},
-        .captions = {kMassByCount, kCountByMass},
-        .switchOrder = SwitchOrder::ClearThenCaptions,
-        .clear = {{ClearAction::WriteText, "ComboBox69", "Ваш выбор"},
-                  {ClearAction::WriteText, "Edit100", "1"},
-                  {ClearAction::WriteText, "Edit101", ""}},
-        .table = kBrassNuts,
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
-        .tableUnit = TableUnit::Grams,
-    };
+    // The list's caption comes first in the tab order, before the mode selector.
+    static const PageDecl decl = hardware::nutPage(
+        {"abcPage50", "Текущий расчет: Гайка из латуни с крупным шагом резьбы", "RadioGroup50", "Label306",
+         "ComboBox69", "Label307", "Edit100", "Label308", "GroupBox50", "Label309", "Edit101", "Label310", "Button99",
+         "Button100"},
+        hardware::ListCaptionOrder::First, kBrassNuts);
     return decl;
 }
 

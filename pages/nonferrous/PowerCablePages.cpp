@@ -95,77 +95,56 @@ protected:
     }
 };
 
-// The two pages differ only in their names, table, status text and a few positions.
-struct CableNames {
-    const char* page;
-    const char* status;
-    const char* sizeCaption;
-    const char* inputCaption;
-    const char* mode;
-    const char* list;
-    const char* input;
-    const char* frame;
-    const char* resultCaption;
-    const char* result;
-    const char* clear;
-    const char* calculate;
-};
-
+// The two pages differ only in their names, table, status text and a few positions. They
+// have no unit labels: the units stand in the captions.
 struct CableGeometry {
     int resultCaptionLeft, resultCaptionTop;
     int resultLeft, resultTop;
     int clearLeft, calculateLeft;
 };
 
-PageDecl cablePage(const CableNames& n, const CableGeometry& g, SizeTable table)
+PageDecl cablePage(const SingleListNames& n, const CableGeometry& g, SizeTable table)
 {
-    return PageDecl{
+    return withRoles(n, PageDecl{
         .name = n.page,
-        .statusText = n.status,
+        .statusText = n.statusText,
         .controls = {
-            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 72, .top = 152, .width = 50, .height = 13, .text = "Сечение :"},
+            {.kind = ControlKind::Label, .name = n.listCaption, .left = 72, .top = 152, .width = 50, .height = 13, .text = "Сечение :"},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = 187, .width = 49, .height = 13, .text = "Длина, м."},
-            {.kind = ControlKind::RadioGroup, .name = n.mode, .left = 24, .top = 16, .width = 321, .height = 113,
+            {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = 16, .width = 321, .height = 113,
              .text = "Условия расчета", .items = {"Расчет массы кабеля по длине", "Расчет длины кабеля по массе"}},
             {.kind = ControlKind::ComboBox, .name = n.list, .left = 176, .top = 148, .width = 129, .height = 21, .text = "Выбор"},
-            {.kind = ControlKind::Edit, .name = n.input, .left = 176, .top = 184, .width = 129, .height = 22, .text = "1"},
-            {.kind = ControlKind::GroupBox, .name = n.frame, .left = 24, .top = 216, .width = 321, .height = 105,
+            {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 176, .top = 184, .width = 129, .height = 22, .text = "1"},
+            {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 24, .top = 216, .width = 321, .height = 105,
              .text = "Итоги расчета"},
             {.kind = ControlKind::Label, .name = n.resultCaption, .left = g.resultCaptionLeft, .top = g.resultCaptionTop,
-             .width = 52, .height = 13, .text = "Масса, кг.", .parent = n.frame},
-            {.kind = ControlKind::Edit, .name = n.result, .left = g.resultLeft, .top = g.resultTop, .width = 121, .height = 21,
-             .text = "0", .parent = n.frame},
-            {.kind = ControlKind::Button, .name = n.clear, .left = g.clearLeft, .top = 336, .width = 75, .height = 25, .text = "Очистить"},
-            {.kind = ControlKind::Button, .name = n.calculate, .left = g.calculateLeft, .top = 336, .width = 75, .height = 25,
+             .width = 52, .height = 13, .text = "Масса, кг.", .parent = n.resultGroup},
+            {.kind = ControlKind::Edit, .name = n.resultField, .left = g.resultLeft, .top = g.resultTop, .width = 121, .height = 21,
+             .text = "0", .parent = n.resultGroup},
+            {.kind = ControlKind::Button, .name = n.clearButton, .left = g.clearLeft, .top = 336, .width = 75, .height = 25, .text = "Очистить"},
+            {.kind = ControlKind::Button, .name = n.calculateButton, .left = g.calculateLeft, .top = 336, .width = 75, .height = 25,
              .text = "Расчет"},
         },
-        .modeSelector = n.mode,
-        .sizeList = n.list,
-        .quantityInput = n.input,
-        .resultField = n.result,
-        .clearButton = n.clear,
-        .calculateButton = n.calculate,
-        .captionLabels = {n.inputCaption, nullptr, n.resultCaption, nullptr},
         .captions = {kCableMassByLength, kCableLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = {{ClearAction::WriteText, n.list, "Выбор"},
-                  {ClearAction::WriteText, n.input, "1"},
-                  {ClearAction::WriteText, n.result, "0"}},
+                  {ClearAction::WriteText, n.quantityInput, "1"},
+                  {ClearAction::WriteText, n.resultField, "0"}},
         .table = table,
         .placeholderItem = nullptr,
         // No layout chosen: the result of nothing, a zero.
         .noSelectionText = "0",
         .otherIndexWritesNoSelection = true,
         .precision = 5,
-    };
+    });
 }
 }  // namespace
 
 const PageDecl& copperPowerCablePage()
 {
     static const PageDecl decl = cablePage(
-        {"abcPage57", "Текущий расчет: Медный силовой кабель", "Label347", "Label348", "RadioGroup56", "ComboBox76",
-         "Edit117", "GroupBox56", "Label349", "Edit118", "Button111", "Button112"},
+        {"abcPage57", "Текущий расчет: Медный силовой кабель", "RadioGroup56", "Label347", "ComboBox76", "Label348",
+         "Edit117", nullptr, "GroupBox56", "Label349", "Edit118", nullptr, "Button112", "Button111"},
         {136, 32, 104, 56, 176, 264}, kCopperCables);
     return decl;
 }
@@ -173,8 +152,8 @@ const PageDecl& copperPowerCablePage()
 const PageDecl& aluminiumPowerCablePage()
 {
     static const PageDecl decl = cablePage(
-        {"abcPage58", "Текущий расчет: Алюминиевый силовой кабель", "Label350", "Label351", "RadioGroup57", "ComboBox77",
-         "Edit119", "GroupBox57", "Label352", "Edit120", "Button113", "Button114"},
+        {"abcPage58", "Текущий расчет: Алюминиевый силовой кабель", "RadioGroup57", "Label350", "ComboBox77", "Label351",
+         "Edit119", nullptr, "GroupBox57", "Label352", "Edit120", nullptr, "Button114", "Button113"},
         {40, 56, 112, 53, 184, 272}, kAluminiumCables);
     return decl;
 }

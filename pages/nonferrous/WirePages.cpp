@@ -111,49 +111,45 @@ std::array<std::vector<FormulaOutput>, 2> massOrLength(const char* result)
 
 const FormulaPageDecl& brassWirePage()
 {
+    const SingleListNames n = {"abcPage40", "Текущий расчет: Проволока латунная", "RadioGroup40", "Label239",
+                               "ComboBox57", "Label246", "Edit78", "Label247", "GroupBox40", "Label251", "Edit79",
+                               "Label253", "Button80", "Button79"};
     static const FormulaPageDecl decl{
-        .page = {
-            .name = "abcPage40",
-            .statusText = "Текущий расчет: Проволока латунная",
+        .page = withRoles(n, PageDecl{
+            .name = n.page,
+            .statusText = n.statusText,
             .controls = {
-                {.kind = ControlKind::RadioGroup, .name = "RadioGroup40", .left = 24, .top = 48, .width = 313, .height = 81,
+                {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = 48, .width = 313, .height = 81,
                  .text = "Рассчитать", .items = wireModes()},
                 {.kind = ControlKind::Label, .name = "Label49", .left = 56, .top = 19, .width = 73, .height = 14, .text = "Марка латуни:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox54", .left = 144, .top = 16, .width = 145, .height = 22,
                  .text = "Выбор марки латуни"},
-                {.kind = ControlKind::Label, .name = "Label239", .left = 80, .top = 144, .width = 94, .height = 14, .text = "Размер проволоки"},
-                {.kind = ControlKind::ComboBox, .name = "ComboBox57", .left = 176, .top = 140, .width = 65, .height = 22,
+                {.kind = ControlKind::Label, .name = n.listCaption, .left = 80, .top = 144, .width = 94, .height = 14, .text = "Размер проволоки"},
+                {.kind = ControlKind::ComboBox, .name = n.list, .left = 176, .top = 140, .width = 65, .height = 22,
                  .text = "Выбор", .items = listItems(kBrassWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label240", .left = 244, .top = 144, .width = 19, .height = 14, .text = "мм."},
-                {.kind = ControlKind::Label, .name = "Label246", .left = 80, .top = 186, .width = 35, .height = 14, .text = "Длина:"},
-                {.kind = ControlKind::Edit, .name = "Edit78", .left = 128, .top = 184, .width = 89, .height = 22, .text = "1"},
-                {.kind = ControlKind::Label, .name = "Label247", .left = 232, .top = 186, .width = 57, .height = 14, .text = "тыс.метры"},
-                {.kind = ControlKind::GroupBox, .name = "GroupBox40", .left = 24, .top = 224, .width = 313, .height = 81,
+                {.kind = ControlKind::Label, .name = n.inputCaption, .left = 80, .top = 186, .width = 35, .height = 14, .text = "Длина:"},
+                {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 128, .top = 184, .width = 89, .height = 22, .text = "1"},
+                {.kind = ControlKind::Label, .name = n.inputUnit, .left = 232, .top = 186, .width = 57, .height = 14, .text = "тыс.метры"},
+                {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 24, .top = 224, .width = 313, .height = 81,
                  .text = "Итоги расчета:"},
-                {.kind = ControlKind::Label, .name = "Label251", .left = 56, .top = 35, .width = 35, .height = 14, .text = "Масса:",
-                 .parent = "GroupBox40"},
-                {.kind = ControlKind::Edit, .name = "Edit79", .left = 104, .top = 32, .width = 89, .height = 22, .parent = "GroupBox40"},
-                {.kind = ControlKind::Label, .name = "Label253", .left = 208, .top = 35, .width = 63, .height = 14, .text = "килограммы",
-                 .parent = "GroupBox40"},
-                {.kind = ControlKind::Button, .name = "Button79", .left = 256, .top = 320, .width = 75, .height = 25, .text = "Очистить"},
-                {.kind = ControlKind::Button, .name = "Button80", .left = 168, .top = 320, .width = 75, .height = 25, .text = "Расчет"},
+                {.kind = ControlKind::Label, .name = n.resultCaption, .left = 56, .top = 35, .width = 35, .height = 14, .text = "Масса:",
+                 .parent = n.resultGroup},
+                {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 22, .parent = n.resultGroup},
+                {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 63, .height = 14, .text = "килограммы",
+                 .parent = n.resultGroup},
+                {.kind = ControlKind::Button, .name = n.clearButton, .left = 256, .top = 320, .width = 75, .height = 25, .text = "Очистить"},
+                {.kind = ControlKind::Button, .name = n.calculateButton, .left = 168, .top = 320, .width = 75, .height = 25, .text = "Расчет"},
             },
-            .modeSelector = "RadioGroup40",
-            .sizeList = "ComboBox57",
-            .quantityInput = "Edit78",
-            .resultField = "Edit79",
-            .clearButton = "Button79",
-            .calculateButton = "Button80",
-            .captionLabels = {"Label246", "Label247", "Label251", "Label253"},
             .captions = {kWireMassByLength, kWireLengthByMass},
             .clear = {{ClearAction::WriteText, "ComboBox54", "Выбор марки латуни"},
-                      {ClearAction::WriteText, "ComboBox57", "Выбор"},
-                      {ClearAction::WriteText, "Edit78", "1"},
-                      {ClearAction::WriteText, "Edit79", ""}},
-        },
+                      {ClearAction::WriteText, n.list, "Выбор"},
+                      {ClearAction::WriteText, n.quantityInput, "1"},
+                      {ClearAction::WriteText, n.resultField, ""}},
+        }),
         .gradeList = "ComboBox54",
         .grades = kBrassWireGrades,
-        .outputs = massOrLength("Edit79"),
+        .outputs = massOrLength(n.resultField),
         .fontFamily = "Arial",
     };
     return decl;
@@ -161,93 +157,85 @@ const FormulaPageDecl& brassWirePage()
 
 const FormulaPageDecl& constantanWirePage()
 {
+    const SingleListNames n = {"abcPage47", "Текущий расчет: Проволока константановая", "RadioGroup46", "Label283",
+                               "ComboBox64", "Label285", "Edit92", "Label286", "GroupBox46", "Label287", "Edit93",
+                               "Label288", "Button92", "Button91"};
     static const FormulaPageDecl decl{
-        .page = {
-            .name = "abcPage47",
-            .statusText = "Текущий расчет: Проволока константановая",
+        .page = withRoles(n, PageDecl{
+            .name = n.page,
+            .statusText = n.statusText,
             .controls = {
-                {.kind = ControlKind::RadioGroup, .name = "RadioGroup46", .left = 24, .top = 24, .width = 321, .height = 81,
+                {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = 24, .width = 321, .height = 81,
                  .text = "Рассчитать", .items = wireModes()},
-                {.kind = ControlKind::Label, .name = "Label283", .left = 72, .top = 136, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
-                {.kind = ControlKind::ComboBox, .name = "ComboBox64", .left = 184, .top = 133, .width = 81, .height = 21,
+                {.kind = ControlKind::Label, .name = n.listCaption, .left = 72, .top = 136, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
+                {.kind = ControlKind::ComboBox, .name = n.list, .left = 184, .top = 133, .width = 81, .height = 21,
                  .text = "Ваш выбор", .items = listItems(kConstantanWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label284", .left = 272, .top = 136, .width = 16, .height = 13, .text = "мм."},
-                {.kind = ControlKind::Button, .name = "Button91", .left = 272, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
-                {.kind = ControlKind::Button, .name = "Button92", .left = 184, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
-                {.kind = ControlKind::Label, .name = "Label285", .left = 72, .top = 184, .width = 36, .height = 13, .text = "Длина:"},
-                {.kind = ControlKind::Edit, .name = "Edit92", .left = 120, .top = 180, .width = 97, .height = 21, .text = "1"},
-                {.kind = ControlKind::Label, .name = "Label286", .left = 232, .top = 184, .width = 55, .height = 13, .text = "тыс.метры"},
-                {.kind = ControlKind::GroupBox, .name = "GroupBox46", .left = 24, .top = 224, .width = 321, .height = 81,
+                {.kind = ControlKind::Button, .name = n.clearButton, .left = 272, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
+                {.kind = ControlKind::Button, .name = n.calculateButton, .left = 184, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
+                {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = 184, .width = 36, .height = 13, .text = "Длина:"},
+                {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 120, .top = 180, .width = 97, .height = 21, .text = "1"},
+                {.kind = ControlKind::Label, .name = n.inputUnit, .left = 232, .top = 184, .width = 55, .height = 13, .text = "тыс.метры"},
+                {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 24, .top = 224, .width = 321, .height = 81,
                  .text = "Итоги расчета:"},
-                {.kind = ControlKind::Label, .name = "Label287", .left = 48, .top = 35, .width = 34, .height = 13, .text = "Масса:",
-                 .parent = "GroupBox46"},
-                {.kind = ControlKind::Edit, .name = "Edit93", .left = 104, .top = 32, .width = 89, .height = 21, .parent = "GroupBox46"},
-                {.kind = ControlKind::Label, .name = "Label288", .left = 208, .top = 35, .width = 61, .height = 13, .text = "килограммы",
-                 .parent = "GroupBox46"},
+                {.kind = ControlKind::Label, .name = n.resultCaption, .left = 48, .top = 35, .width = 34, .height = 13, .text = "Масса:",
+                 .parent = n.resultGroup},
+                {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 21, .parent = n.resultGroup},
+                {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 61, .height = 13, .text = "килограммы",
+                 .parent = n.resultGroup},
             },
-            .modeSelector = "RadioGroup46",
-            .sizeList = "ComboBox64",
-            .quantityInput = "Edit92",
-            .resultField = "Edit93",
-            .clearButton = "Button91",
-            .calculateButton = "Button92",
-            .captionLabels = {"Label285", "Label286", "Label287", "Label288"},
             .captions = {kWireMassByLength, kWireLengthByMass},
-            .clear = {{ClearAction::WriteText, "ComboBox64", "Ваш выбор"},
-                      {ClearAction::WriteText, "Edit92", "1"},
-                      {ClearAction::WriteText, "Edit93", ""}},
-        },
+            .clear = {{ClearAction::WriteText, n.list, "Ваш выбор"},
+                      {ClearAction::WriteText, n.quantityInput, "1"},
+                      {ClearAction::WriteText, n.resultField, ""}},
+        }),
         .density = 8.9L,
-        .outputs = massOrLength("Edit93"),
+        .outputs = massOrLength(n.resultField),
     };
     return decl;
 }
 
 const FormulaPageDecl& alloyWirePage()
 {
+    const SingleListNames n = {"abcPage48", "Текущий расчет: Проволока из сплавов (в ассортименте)", "RadioGroup47",
+                               "Label290", "ComboBox66", "Label291", "Edit95", "Label294", "GroupBox47", "Label292",
+                               "Edit94", "Label293", "Button94", "Button93"};
     static const FormulaPageDecl decl{
-        .page = {
-            .name = "abcPage48",
-            .statusText = "Текущий расчет: Проволока из сплавов (в ассортименте)",
+        .page = withRoles(n, PageDecl{
+            .name = n.page,
+            .statusText = n.statusText,
             .controls = {
                 {.kind = ControlKind::Label, .name = "Label289", .left = 56, .top = 24, .width = 74, .height = 13, .text = "Марка сплава:"},
                 {.kind = ControlKind::ComboBox, .name = "ComboBox65", .left = 136, .top = 21, .width = 145, .height = 21,
                  .text = "Ваш выбор сплава"},
-                {.kind = ControlKind::RadioGroup, .name = "RadioGroup47", .left = 24, .top = 56, .width = 321, .height = 81,
+                {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = 56, .width = 321, .height = 81,
                  .text = "Рассчитать", .items = wireModes()},
-                {.kind = ControlKind::GroupBox, .name = "GroupBox47", .left = 24, .top = 224, .width = 321, .height = 81,
+                {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 24, .top = 224, .width = 321, .height = 81,
                  .text = "Итоги расчета:"},
-                {.kind = ControlKind::Label, .name = "Label292", .left = 48, .top = 35, .width = 34, .height = 13, .text = "Масса:",
-                 .parent = "GroupBox47"},
-                {.kind = ControlKind::Edit, .name = "Edit94", .left = 104, .top = 32, .width = 89, .height = 21, .parent = "GroupBox47"},
-                {.kind = ControlKind::Label, .name = "Label293", .left = 208, .top = 35, .width = 61, .height = 13, .text = "килограммы",
-                 .parent = "GroupBox47"},
-                {.kind = ControlKind::Label, .name = "Label291", .left = 72, .top = 184, .width = 36, .height = 13, .text = "Длина:"},
-                {.kind = ControlKind::Edit, .name = "Edit95", .left = 128, .top = 180, .width = 89, .height = 21, .text = "1"},
-                {.kind = ControlKind::Label, .name = "Label294", .left = 232, .top = 184, .width = 55, .height = 13, .text = "тыс.метры"},
-                {.kind = ControlKind::Label, .name = "Label290", .left = 72, .top = 152, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
-                {.kind = ControlKind::ComboBox, .name = "ComboBox66", .left = 184, .top = 148, .width = 73, .height = 21,
+                {.kind = ControlKind::Label, .name = n.resultCaption, .left = 48, .top = 35, .width = 34, .height = 13, .text = "Масса:",
+                 .parent = n.resultGroup},
+                {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 21, .parent = n.resultGroup},
+                {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 61, .height = 13, .text = "килограммы",
+                 .parent = n.resultGroup},
+                {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = 184, .width = 36, .height = 13, .text = "Длина:"},
+                {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 128, .top = 180, .width = 89, .height = 21, .text = "1"},
+                {.kind = ControlKind::Label, .name = n.inputUnit, .left = 232, .top = 184, .width = 55, .height = 13, .text = "тыс.метры"},
+                {.kind = ControlKind::Label, .name = n.listCaption, .left = 72, .top = 152, .width = 105, .height = 13, .text = "Диаметр проволоки:"},
+                {.kind = ControlKind::ComboBox, .name = n.list, .left = 184, .top = 148, .width = 73, .height = 21,
                  .text = "Выбор", .items = listItems(kAlloyWireSizes)},
                 {.kind = ControlKind::Label, .name = "Label295", .left = 264, .top = 152, .width = 16, .height = 13, .text = "мм."},
-                {.kind = ControlKind::Button, .name = "Button93", .left = 264, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
-                {.kind = ControlKind::Button, .name = "Button94", .left = 176, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
+                {.kind = ControlKind::Button, .name = n.clearButton, .left = 264, .top = 328, .width = 75, .height = 25, .text = "Очистить"},
+                {.kind = ControlKind::Button, .name = n.calculateButton, .left = 176, .top = 328, .width = 75, .height = 25, .text = "Расчет"},
             },
-            .modeSelector = "RadioGroup47",
-            .sizeList = "ComboBox66",
-            .quantityInput = "Edit95",
-            .resultField = "Edit94",
-            .clearButton = "Button93",
-            .calculateButton = "Button94",
-            .captionLabels = {"Label291", "Label294", "Label292", "Label293"},
             .captions = {kWireMassByLength, kWireLengthByMass},
             .clear = {{ClearAction::WriteText, "ComboBox65", "Ваш выбор сплава"},
-                      {ClearAction::WriteText, "ComboBox66", "Выбор"},
-                      {ClearAction::WriteText, "Edit95", "1"},
-                      {ClearAction::WriteText, "Edit94", ""}},
-        },
+                      {ClearAction::WriteText, n.list, "Выбор"},
+                      {ClearAction::WriteText, n.quantityInput, "1"},
+                      {ClearAction::WriteText, n.resultField, ""}},
+        }),
         .gradeList = "ComboBox65",
         .grades = kAlloyWireGrades,
-        .outputs = massOrLength("Edit94"),
+        .outputs = massOrLength(n.resultField),
     };
     return decl;
 }
@@ -257,23 +245,10 @@ namespace {
 // The bronze, thermo-electrode and nickel-silver pages share one layout but for their names,
 // the height of the result group and where its rows stand.
 struct SectionWireNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* sizeCaption;
-    const char* sizeList;
-    const char* inputCaption;
-    const char* quantityInput;
-    const char* inputUnit;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* resultUnit;
+    SingleListNames names;
     const char* areaCaption;
     const char* areaUnit;
-    const char* resultField;
     const char* areaField;
-    const char* calculateButton;
-    const char* clearButton;
 };
 
 // The vertical places that differ between the two layouts.
@@ -288,18 +263,19 @@ struct SectionWireRows {
 constexpr SectionWireRows kBronzeRows = {16, 97, 124, 156, 192, 121, 72};
 constexpr SectionWireRows kLowerRows = {16, 97, 132, 172, 208, 105, 64};
 
-PageDecl sectionWirePage(const SectionWireNames& n, const SectionWireRows& r,
+PageDecl sectionWirePage(const SectionWireNames& section, const SectionWireRows& r,
                          std::vector<const char*> sizes)
 {
-    return PageDecl{
+    const SingleListNames& n = section.names;
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
         .controls = {
             {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 24, .top = r.modeTop, .width = 321,
              .height = r.modeHeight, .text = "Рассчитать", .items = wireModes()},
-            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 72, .top = r.sizeTop + 4, .width = 105, .height = 13,
+            {.kind = ControlKind::Label, .name = n.listCaption, .left = 72, .top = r.sizeTop + 4, .width = 105, .height = 13,
              .text = "Диаметр проволоки:"},
-            {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = 184, .top = r.sizeTop, .width = 73, .height = 21,
+            {.kind = ControlKind::ComboBox, .name = n.list, .left = 184, .top = r.sizeTop, .width = 73, .height = 21,
              .text = "Выбор", .items = std::move(sizes)},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 72, .top = r.quantityTop + 4, .width = 36, .height = 13,
              .text = "Длина:"},
@@ -313,32 +289,25 @@ PageDecl sectionWirePage(const SectionWireNames& n, const SectionWireRows& r,
              .text = "Масса:", .parent = n.resultGroup},
             {.kind = ControlKind::Label, .name = n.resultUnit, .left = 208, .top = 35, .width = 61, .height = 13,
              .text = "килограммы", .parent = n.resultGroup},
-            {.kind = ControlKind::Label, .name = n.areaCaption, .left = 40, .top = r.areaTop + 8, .width = 95, .height = 13,
+            {.kind = ControlKind::Label, .name = section.areaCaption, .left = 40, .top = r.areaTop + 8, .width = 95, .height = 13,
              .text = "Плащадь сечения:", .parent = n.resultGroup},
-            {.kind = ControlKind::Label, .name = n.areaUnit, .left = 240, .top = r.areaTop + 8, .width = 18, .height = 13,
+            {.kind = ControlKind::Label, .name = section.areaUnit, .left = 240, .top = r.areaTop + 8, .width = 18, .height = 13,
              .text = "мм2", .parent = n.resultGroup},
             {.kind = ControlKind::Edit, .name = n.resultField, .left = 104, .top = 32, .width = 89, .height = 21,
              .parent = n.resultGroup},
-            {.kind = ControlKind::Edit, .name = n.areaField, .left = 144, .top = r.areaTop, .width = 89, .height = 21,
+            {.kind = ControlKind::Edit, .name = section.areaField, .left = 144, .top = r.areaTop, .width = 89, .height = 21,
              .parent = n.resultGroup},
             {.kind = ControlKind::Button, .name = n.calculateButton, .left = 176, .top = 328, .width = 75, .height = 25,
              .text = "Расчет"},
             {.kind = ControlKind::Button, .name = n.clearButton, .left = 264, .top = 328, .width = 75, .height = 25,
              .text = "Очистить"},
         },
-        .modeSelector = n.modeSelector,
-        .sizeList = n.sizeList,
-        .quantityInput = n.quantityInput,
-        .resultField = n.resultField,
-        .clearButton = n.clearButton,
-        .calculateButton = n.calculateButton,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
         .captions = {kWireMassByLength, kWireLengthByMass},
-        .clear = {{ClearAction::WriteText, n.sizeList, "Выбор"},
+        .clear = {{ClearAction::WriteText, n.list, "Выбор"},
                   {ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""},
-                  {ClearAction::WriteText, n.areaField, ""}},
-    };
+                  {ClearAction::WriteText, section.areaField, ""}},
+    });
 }
 
 // Either mode writes the section area first, then the mass or the length.
@@ -353,7 +322,7 @@ FormulaPageDecl bronzeWirePage(const SectionWireNames& n, std::vector<const char
     return FormulaPageDecl{
         .page = sectionWirePage(n, kBronzeRows, std::move(sizes)),
         .density = density,
-        .outputs = areaThenResult(n.areaField, n.resultField),
+        .outputs = areaThenResult(n.areaField, n.names.resultField),
     };
 }
 
@@ -362,9 +331,10 @@ FormulaPageDecl bronzeWirePage(const SectionWireNames& n, std::vector<const char
 const FormulaPageDecl& tinZincBronzeWirePage()
 {
     static const FormulaPageDecl decl = bronzeWirePage(
-        {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51", "Label311",
-         "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Label315", "Label316", "Label317",
-         "Edit103", "Edit104", "Button101", "Button102"},
+        {.names = {"abcPage52", "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)", "RadioGroup51",
+                   "Label311", "ComboBox70", "Label312", "Edit102", "Label313", "GroupBox51", "Label314", "Edit103",
+                   "Label315", "Button101", "Button102"},
+         .areaCaption = "Label316", .areaUnit = "Label317", .areaField = "Edit104"},
         listItems(kTinZincBronzeWireSizes), 8.71L);
     return decl;
 }
@@ -372,9 +342,10 @@ const FormulaPageDecl& tinZincBronzeWirePage()
 const FormulaPageDecl& siliconManganeseBronzeWirePage()
 {
     static const FormulaPageDecl decl = bronzeWirePage(
-        {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52", "Label318",
-         "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Label322", "Label323", "Label324",
-         "Edit106", "Edit107", "Button103", "Button104"},
+        {.names = {"abcPage53", "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)", "RadioGroup52",
+                   "Label318", "ComboBox71", "Label319", "Edit105", "Label320", "GroupBox52", "Label321", "Edit106",
+                   "Label322", "Button103", "Button104"},
+         .areaCaption = "Label323", .areaUnit = "Label324", .areaField = "Edit107"},
         listItems(kSiliconManganeseBronzeWireSizes), 8.47L);
     return decl;
 }
@@ -382,9 +353,10 @@ const FormulaPageDecl& siliconManganeseBronzeWirePage()
 const FormulaPageDecl& berylliumBronzeWirePage()
 {
     static const FormulaPageDecl decl = bronzeWirePage(
-        {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
-         "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Label329", "Label330", "Label331",
-         "Edit109", "Edit110", "Button105", "Button106"},
+        {.names = {"abcPage54", "Текущий расчет: Проволока из берилливой бронзы (БрБ2)", "RadioGroup53", "Label325",
+                   "ComboBox72", "Label326", "Edit108", "Label327", "GroupBox53", "Label328", "Edit109", "Label329",
+                   "Button105", "Button106"},
+         .areaCaption = "Label330", .areaUnit = "Label331", .areaField = "Edit110"},
         listItems(kBerylliumBronzeWireSizes), 8.2L);
     return decl;
 }
@@ -396,9 +368,10 @@ const FormulaPageDecl& thermoelectrodeWirePage()
         rows.modeTop = 40;
         rows.modeHeight = 81;
         PageDecl page = sectionWirePage(
-            {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332", "ComboBox73",
-             "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Label336", "Label337", "Label338", "Edit112",
-             "Edit113", "Button107", "Button108"},
+            {.names = {"abcPage55", "Текущий расчет: Термоэлектродная проволока  ", "RadioGroup54", "Label332",
+                       "ComboBox73", "Label333", "Edit111", "Label334", "GroupBox54", "Label335", "Edit112", "Label336",
+                       "Button107", "Button108"},
+             .areaCaption = "Label337", .areaUnit = "Label338", .areaField = "Edit113"},
             rows, listItems(kThermoelectrodeWireSizes));
         // The grade list stands at the top but comes last in the tab order; the clear keeps it.
         page.controls.push_back({.kind = ControlKind::Label, .name = "Label339", .left = 56, .top = 19, .width = 93,
@@ -424,9 +397,11 @@ const FormulaPageDecl& thermoelectrodeWirePage()
 const FormulaPageDecl& nickelSilverWirePage()
 {
     static const FormulaPageDecl decl{
-        .page = sectionWirePage({"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55",
-                                 "Label340", "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343",
-                                 "Label344", "Label345", "Label346", "Edit115", "Edit116", "Button109", "Button110"},
+        .page = sectionWirePage(
+            {.names = {"abcPage56", "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)", "RadioGroup55", "Label340",
+           "ComboBox75", "Label341", "Edit114", "Label342", "GroupBox55", "Label343", "Edit115", "Label344",
+           "Button109", "Button110"},
+ .areaCaption = "Label345", .areaUnit = "Label346", .areaField = "Edit116"},
                                 kLowerRows, listItems(kNickelSilverWireSizes)),
         .density = 8.7L,
         // By length, area and mass pass through a 64-bit double and print 3 and 4 digits; by

@@ -45,7 +45,7 @@ protected:
     }
 
 private:
-    RadioGroup* kindSelector() const { return control<RadioGroup>("RadioGroup37"); }
+    RadioGroup* kindSelector() const { return requiredControl<RadioGroup>("RadioGroup37"); }
     int kind() const { return kindSelector()->itemIndex(); }
 
     const char* kindStatusText() const
@@ -64,7 +64,7 @@ private:
         ShowStatusText();
         const bool socket = k == SocketPipe;
         for (const char* label : kOuterDiameterLabels)
-            WriteControlVisible(control(label), socket);
+            WriteControlVisible(requiredControl(label), socket);
         if (socket)
             writeText("Label231", "0.0");
         // The bore list is the kind's own now, with the placeholder of a filled list.

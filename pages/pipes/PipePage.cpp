@@ -4,7 +4,7 @@
 
 namespace tyz {
 
-void PipePage::writeText(const char* name, const char* text) { WriteControlText(control(name), QString::fromUtf8(text)); }
+void PipePage::writeText(const char* name, const char* text) { WriteControlText(requiredControl(name), QString::fromUtf8(text)); }
 
 void PipePage::onWallChange(Handler handler) { wallList()->onChange = std::move(handler); }
 

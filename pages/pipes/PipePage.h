@@ -11,8 +11,8 @@ public:
     using CalculationPage::CalculationPage;
 
 protected:
-    ComboBox* firstList() const { return control<ComboBox>(decl().sizeList); }
-    ComboBox* wallList() const { return control<ComboBox>(decl().secondList); }
+    ComboBox* firstList() const { return requiredControl<ComboBox>(decl().sizeList); }
+    ComboBox* wallList() const { return requiredControl<ComboBox>(decl().secondList); }
     void writeText(const char* name, const char* text);
     // Runs the handler whenever the wall list's selection or typed text changes.
     void onWallChange(Handler handler);

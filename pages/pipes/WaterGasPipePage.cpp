@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    CheckBox* keepInputs() const { return control<CheckBox>(kKeepInputs); }
+    CheckBox* keepInputs() const { return requiredControl<CheckBox>(kKeepInputs); }
 };
 
 }  // namespace

@@ -21,8 +21,8 @@ public:
     {
         if (m_keepQuantity) {
             onWallChange([this] {
-                if (!ReadCheckBoxChecked(control<CheckBox>(m_keepQuantity)))
-                    WriteControlText(control(decl().quantityInput), QStringLiteral("1"));
+                if (!ReadCheckBoxChecked(requiredControl<CheckBox>(m_keepQuantity)))
+                    WriteControlText(requiredControl(decl().quantityInput), QStringLiteral("1"));
                 writeResult(QString());
             });
         }

@@ -289,15 +289,15 @@ class HotRolledTapePage : public CalculationPage {
 public:
     explicit HotRolledTapePage(QWidget* parent) : CalculationPage(hotRolledTapePage(), parent)
     {
-        control<Label>("Label244")->onClick = [this] { showExampleDesignation(); };
+        requiredControl<Label>("Label244")->onClick = [this] { showExampleDesignation(); };
         // The user types the quantity into an empty field.
-        control<Edit>("Edit77")->onEnter = [this] { WriteControlText(control("Edit77"), QString()); };
+        requiredControl<Edit>("Edit77")->onEnter = [this] { WriteControlText(requiredControl("Edit77"), QString()); };
     }
 
 protected:
     void firstPlaceholderChosen(int /*mode*/) override
     {
-        WriteSelectedIndex(control<ComboBox>(decl().secondList), 0);
+        WriteSelectedIndex(requiredControl<ComboBox>(decl().secondList), 0);
         writeNoSelection(decl().secondNoSelectionText);
         NoDataMessage();
     }

@@ -10,46 +10,34 @@ namespace {
 
 // The names and the few places in which the two rod pages differ.
 struct RodPageNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* sizeCaption;
+    SingleListNames names;
+    const char* sizeUnit;
     const char* sizeCaptionText;
     int sizeCaptionLeft;
-    const char* sizeList;
     int sizeListLeft;
     int sizeListWidth;
-    const char* sizeUnit;
-    const char* inputCaption;
-    const char* quantityInput;
     int quantityWidth;
-    const char* inputUnit;
     int inputUnitLeft;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* resultField;
-    const char* resultUnit;
-    const char* calculateButton;
-    const char* clearButton;
 };
 
-PageDecl rodPage(const RodPageNames& n, SizeTable table)
+PageDecl rodPage(const RodPageNames& rod, SizeTable table)
 {
-    return PageDecl{
+    const SingleListNames& n = rod.names;
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
         .controls = {
             {.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 16, .top = 16, .width = 321, .height = 105,
              .text = "Расчитать", .items = {"Массу по длине", "Длину по массе"}},
-            {.kind = ControlKind::Label, .name = n.sizeCaption, .left = n.sizeCaptionLeft, .top = 136,
-             .text = n.sizeCaptionText},
-            {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = n.sizeListLeft, .top = 160,
-             .width = n.sizeListWidth, .height = 21, .text = "Не выбрано"},
-            {.kind = ControlKind::Label, .name = n.sizeUnit, .left = 136, .top = 168, .text = "мм."},
+            {.kind = ControlKind::Label, .name = n.listCaption, .left = rod.sizeCaptionLeft, .top = 136,
+             .text = rod.sizeCaptionText},
+            {.kind = ControlKind::ComboBox, .name = n.list, .left = rod.sizeListLeft, .top = 160,
+             .width = rod.sizeListWidth, .height = 21, .text = "Не выбрано"},
+            {.kind = ControlKind::Label, .name = rod.sizeUnit, .left = 136, .top = 168, .text = "мм."},
             {.kind = ControlKind::Label, .name = n.inputCaption, .left = 184, .top = 136, .text = "Длина:"},
-            {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 168, .top = 160, .width = n.quantityWidth,
+            {.kind = ControlKind::Edit, .name = n.quantityInput, .left = 168, .top = 160, .width = rod.quantityWidth,
              .height = 21, .text = "1"},
-            {.kind = ControlKind::Label, .name = n.inputUnit, .left = n.inputUnitLeft, .top = 168, .text = "метры"},
+            {.kind = ControlKind::Label, .name = n.inputUnit, .left = rod.inputUnitLeft, .top = 168, .text = "метры"},
             {.kind = ControlKind::GroupBox, .name = n.resultGroup, .left = 16, .top = 208, .width = 321, .height = 105,
              .text = "Итоги расчета:"},
             {.kind = ControlKind::Label, .name = n.resultCaption, .left = 16, .top = 32, .text = "Масса:",
@@ -63,27 +51,20 @@ PageDecl rodPage(const RodPageNames& n, SizeTable table)
             {.kind = ControlKind::Button, .name = n.clearButton, .left = 248, .top = 336, .width = 75, .height = 25,
              .text = "&Очистить"},
         },
-        .modeSelector = n.modeSelector,
-        .sizeList = n.sizeList,
-        .quantityInput = n.quantityInput,
-        .resultField = n.resultField,
-        .clearButton = n.clearButton,
-        .calculateButton = n.calculateButton,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = {{ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""},
-                  {ClearAction::SelectFirstItem, n.sizeList}},
+                  {ClearAction::SelectFirstItem, n.list}},
         // Any change of the list, picked or typed, starts the input over.
-        .listChanges = {{n.sizeList,
+        .listChanges = {{n.list,
                          {{ClearAction::WriteText, n.quantityInput, "1"}, {ClearAction::WriteText, n.resultField, ""}}}},
         .table = table,
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         // No side selected: the result stays as it is.
         .otherIndexWritesNoSelection = false,
-    };
+    });
 }
 
 }  // namespace
@@ -91,9 +72,16 @@ PageDecl rodPage(const RodPageNames& n, SizeTable table)
 const PageDecl& squareRodPage()
 {
     static const PageDecl decl = rodPage(
-        {"abcPage30", "Текущий расчет: Пруток квадратный", "RadioGroup29", "Label164", "Сторона квадрата:", 24,
-         "ComboBox38", 24, 105, "Label165", "Label166", "Edit58", 73, "Label167", 256, "GroupBox30", "Label168", "Edit59",
-         "Label169", "Button59", "Button60"},
+        {.names = {"abcPage30", "Текущий расчет: Пруток квадратный", "RadioGroup29", "Label164", "ComboBox38",
+                   "Label166", "Edit58", "Label167", "GroupBox30", "Label168", "Edit59", "Label169", "Button59",
+                   "Button60"},
+         .sizeUnit = "Label165",
+         .sizeCaptionText = "Сторона квадрата:",
+         .sizeCaptionLeft = 24,
+         .sizeListLeft = 24,
+         .sizeListWidth = 105,
+         .quantityWidth = 73,
+         .inputUnitLeft = 256},
         squareRodSizeTable());
     return decl;
 }
@@ -101,9 +89,15 @@ const PageDecl& squareRodPage()
 const PageDecl& roundRodPage()
 {
     static const PageDecl decl = rodPage(
-        {"abcPage31", "Текущий расчет: Пруток круглый", "RadioGroup30", "Label170", "Диаметр круга:", 32, "ComboBox39",
-         32, 89, "Label171", "Label172", "Edit60", 65, "Label173", 240, "GroupBox31", "Label174", "Edit61", "Label175",
-         "Button61", "Button62"},
+        {.names = {"abcPage31", "Текущий расчет: Пруток круглый", "RadioGroup30", "Label170", "ComboBox39", "Label172",
+                   "Edit60", "Label173", "GroupBox31", "Label174", "Edit61", "Label175", "Button61", "Button62"},
+         .sizeUnit = "Label171",
+         .sizeCaptionText = "Диаметр круга:",
+         .sizeCaptionLeft = 32,
+         .sizeListLeft = 32,
+         .sizeListWidth = 89,
+         .quantityWidth = 65,
+         .inputUnitLeft = 240},
         roundRodSizeTable());
     return decl;
 }

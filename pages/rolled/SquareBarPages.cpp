@@ -150,35 +150,23 @@ constexpr const char* kNoteStart = "Не сделан выбор";
 constexpr const char* kIncreasedAccuracy = "Квадрат повышенной точности";
 constexpr const char* kOrdinaryAccuracy = "Квадрат обычной точности";
 
-// The names of one square page's controls.
+// The names of one square page's controls: the one-list names and the accuracy note.
 struct SquarePageNames {
-    const char* page;
-    const char* statusText;
-    const char* modeSelector;
-    const char* sizeCaption;
-    const char* sizeList;
-    const char* inputCaption;
-    const char* quantityInput;
-    const char* inputUnit;
+    SingleListNames names;
     const char* noteHeading;
     const char* note;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* resultField;
-    const char* resultUnit;
-    const char* calculateButton;
-    const char* clearButton;
 };
 
 // The controls of a square page; the two pages differ only in their tab order.
-std::vector<ControlDecl> squareControls(const SquarePageNames& n, bool resultBeforeList)
+std::vector<ControlDecl> squareControls(const SquarePageNames& square, bool resultBeforeList)
 {
+    const SingleListNames& n = square.names;
     const ControlDecl mode{.kind = ControlKind::RadioGroup, .name = n.modeSelector, .left = 16, .top = 16, .width = 321,
                            .height = 105, .text = "Расчитать", .items = {"Массу по длине", "Длину по массе"}};
     const std::vector<ControlDecl> sizeAndInput = {
-        {.kind = ControlKind::Label, .name = n.sizeCaption, .left = 16, .top = 136, .width = 125, .height = 13,
+        {.kind = ControlKind::Label, .name = n.listCaption, .left = 16, .top = 136, .width = 125, .height = 13,
          .text = "Сторона квадрата , (мм)"},
-        {.kind = ControlKind::ComboBox, .name = n.sizeList, .left = 16, .top = 152, .width = 129, .height = 21,
+        {.kind = ControlKind::ComboBox, .name = n.list, .left = 16, .top = 152, .width = 129, .height = 21,
          .text = "Не выбрано"},
         {.kind = ControlKind::Label, .name = n.inputCaption, .left = 200, .top = 136, .width = 36, .height = 13,
          .text = "Длина:"},
@@ -186,9 +174,9 @@ std::vector<ControlDecl> squareControls(const SquarePageNames& n, bool resultBef
          .text = "1"},
         {.kind = ControlKind::Label, .name = n.inputUnit, .left = 272, .top = 160, .width = 32, .height = 13,
          .text = "метры"},
-        {.kind = ControlKind::Label, .name = n.noteHeading, .left = 16, .top = 192, .width = 65, .height = 13,
+        {.kind = ControlKind::Label, .name = square.noteHeading, .left = 16, .top = 192, .width = 65, .height = 13,
          .text = "Примечание:", .color = "red", .underline = true},
-        {.kind = ControlKind::Label, .name = n.note, .left = 88, .top = 192, .width = 87, .height = 13,
+        {.kind = ControlKind::Label, .name = square.note, .left = 88, .top = 192, .width = 87, .height = 13,
          .text = kNoteStart},
     };
     const std::vector<ControlDecl> resultAndButtons = {
@@ -213,28 +201,22 @@ std::vector<ControlDecl> squareControls(const SquarePageNames& n, bool resultBef
     return controls;
 }
 
-PageDecl squarePage(const SquarePageNames& n, SizeTable table, bool resultBeforeList, bool clearResetsNote,
+PageDecl squarePage(const SquarePageNames& square, SizeTable table, bool resultBeforeList, bool clearResetsNote,
                     bool changeEmptiesResult)
 {
-    std::vector<ClearStep> clear = {{ClearAction::WriteText, n.sizeList, "Не выбрано"},
+    const SingleListNames& n = square.names;
+    std::vector<ClearStep> clear = {{ClearAction::WriteText, n.list, "Не выбрано"},
                                     {ClearAction::WriteText, n.quantityInput, "1"},
                                     {ClearAction::WriteText, n.resultField, ""}};
     if (clearResetsNote)
-        clear.push_back({ClearAction::WriteText, n.note, kNoteStart});
+        clear.push_back({ClearAction::WriteText, square.note, kNoteStart});
     std::vector<ListChange> listChanges;
     if (changeEmptiesResult)
-        listChanges.push_back({n.sizeList, {{ClearAction::WriteText, n.resultField, ""}}});
-    return PageDecl{
+        listChanges.push_back({n.list, {{ClearAction::WriteText, n.resultField, ""}}});
+    return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
-        .controls = squareControls(n, resultBeforeList),
-        .modeSelector = n.modeSelector,
-        .sizeList = n.sizeList,
-        .quantityInput = n.quantityInput,
-        .resultField = n.resultField,
-        .clearButton = n.clearButton,
-        .calculateButton = n.calculateButton,
-        .captionLabels = {n.inputCaption, n.inputUnit, n.resultCaption, n.resultUnit},
+        .controls = squareControls(square, resultBeforeList),
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = std::move(clear),
@@ -243,17 +225,19 @@ PageDecl squarePage(const SquarePageNames& n, SizeTable table, bool resultBefore
         .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         .otherIndexWritesNoSelection = true,
-    };
+    });
 }
 
 const SquarePageNames kOrdinaryNames = {
-    "abcPage25", "Текущий расчет: Квадрат обыкновенный", "RadioGroup25", "Label125", "ComboBox31", "Label130",
-    "Edit47", "Label131", "Label134", "Label135", "GroupBox24", "Label132", "Edit48", "Label133", "Button49",
-    "Button50"};
+    .names = {"abcPage25", "Текущий расчет: Квадрат обыкновенный", "RadioGroup25", "Label125", "ComboBox31", "Label130",
+              "Edit47", "Label131", "GroupBox24", "Label132", "Edit48", "Label133", "Button49", "Button50"},
+    .noteHeading = "Label134",
+    .note = "Label135"};
 const SquarePageNames kCalibratedNames = {
-    "abcPage26", "Текущий расчет: Квадрат калиброванный", "RadioGroup26", "Label147", "ComboBox34", "Label149",
-    "Edit53", "Label148", "Label151", "Label150", "GroupBox27", "Label145", "Edit52", "Label146", "Button54",
-    "Button55"};
+    .names = {"abcPage26", "Текущий расчет: Квадрат калиброванный", "RadioGroup26", "Label147", "ComboBox34",
+              "Label149", "Edit53", "Label148", "GroupBox27", "Label145", "Edit52", "Label146", "Button54", "Button55"},
+    .noteHeading = "Label151",
+    .note = "Label150"};
 
 // A pick from the list names the accuracy of the picked position; the placeholder counts as
 // ordinary. The positions of increased accuracy are those of the starred rows of the table.
@@ -261,16 +245,16 @@ class SquarePage : public CalculationPage {
 public:
     SquarePage(const PageDecl& decl, const char* note, QWidget* parent) : CalculationPage(decl, parent), m_note(note)
     {
-        control<ComboBox>(decl.sizeList)->onClick = [this] { showAccuracy(); };
+        requiredControl<ComboBox>(decl.sizeList)->onClick = [this] { showAccuracy(); };
     }
 
 private:
     void showAccuracy()
     {
-        const int i = ReadSelectedIndex(control<ComboBox>(decl().sizeList));
+        const int i = ReadSelectedIndex(requiredControl<ComboBox>(decl().sizeList));
         const SizeTable rows = decl().table;
         const bool increased = i >= 1 && i <= int(rows.size()) && QByteArrayView(rows[i - 1].text).endsWith('*');
-        WriteControlText(control(m_note), QString::fromUtf8(increased ? kIncreasedAccuracy : kOrdinaryAccuracy));
+        WriteControlText(requiredControl(m_note), QString::fromUtf8(increased ? kIncreasedAccuracy : kOrdinaryAccuracy));
     }
 
     const char* m_note;

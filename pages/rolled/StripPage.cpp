@@ -51,8 +51,8 @@ public:
     }
 
 private:
-    ComboBox* widthList() const { return control<ComboBox>(decl().sizeList); }
-    ComboBox* thicknessList() const { return control<ComboBox>(decl().secondList); }
+    ComboBox* widthList() const { return requiredControl<ComboBox>(decl().sizeList); }
+    ComboBox* thicknessList() const { return requiredControl<ComboBox>(decl().secondList); }
     int width() const { return ReadSelectedIndex(widthList()); }
     int thickness() const { return ReadSelectedIndex(thicknessList()); }
 };

@@ -105,21 +105,19 @@ class SeamlessPipePage : public CalculationPage {
 public:
     explicit SeamlessPipePage(QWidget* parent) : CalculationPage(seamlessPipePage(), parent)
     {
-        if (auto* head = control<QWidget>("Label232")) {
-            QPalette palette = head->palette();
-            palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-            head->setPalette(palette);
-        }
-        if (auto* tolerances = control<Button>("Button77"))
-            tolerances->onClick = [this] { Button77Click(); };
+        QWidget* head = requiredControl("Label232");
+        QPalette palette = head->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        head->setPalette(palette);
+        requiredControl<Button>("Button77")->onClick = [this] { Button77Click(); };
     }
 
     // The diameter changed: its note first, then the wall list as every two-level page does.
     void FillSecondList() override
     {
-        const SizeNote& note = noteFor(ReadSelectedIndex(control<ComboBox>(decl().sizeList)));
-        WriteControlText(control("Label234"), QString::fromUtf8(note.line2));
-        WriteControlText(control("Label233"), QString::fromUtf8(note.line1));
+        const SizeNote& note = noteFor(ReadSelectedIndex(requiredControl<ComboBox>(decl().sizeList)));
+        WriteControlText(requiredControl("Label234"), QString::fromUtf8(note.line2));
+        WriteControlText(requiredControl("Label233"), QString::fromUtf8(note.line1));
         CalculationPage::FillSecondList();
     }
 
@@ -135,7 +133,7 @@ protected:
     // No diameter chosen: the wall list goes back to its first item and the user is told.
     void firstPlaceholderChosen(int /*mode*/) override
     {
-        WriteSelectedIndex(control<ComboBox>(decl().secondList), 0);
+        WriteSelectedIndex(requiredControl<ComboBox>(decl().secondList), 0);
         writeNoSelection(decl().secondNoSelectionText);
         NoDataMessage();
     }

@@ -58,10 +58,8 @@ TForm1::TForm1(QWidget* parent)
     centreOnScreen();
 
     m_controls = buildControls(this, dialogControls());
-    if (auto* classes = control<ComboBox>("ComboBox1"))
-        classes->onChange = [this] { ComboBox1Change(); };
-    if (auto* close = control<Button>("Button1"))
-        close->onClick = [this] { Button1Click(); };
+    requiredControl<ComboBox>("ComboBox1")->onChange = [this] { ComboBox1Change(); };
+    requiredControl<Button>("Button1")->onClick = [this] { Button1Click(); };
 }
 
 void TForm1::centreOnScreen()
@@ -89,9 +87,9 @@ void TForm1::ComboBox1Change()
     // One test per class, each on a freshly read position; the placeholder and typed text
     // leave both fields as they were.
     for (const ClassDeviations& row : kDeviations) {
-        if (ReadSelectedIndex(control<ComboBox>("ComboBox1")) == row.position) {
-            WriteControlText(control("Edit1"), QString::fromUtf8(row.increased));
-            WriteControlText(control("Edit2"), QString::fromUtf8(row.ordinary));
+        if (ReadSelectedIndex(requiredControl<ComboBox>("ComboBox1")) == row.position) {
+            WriteControlText(requiredControl("Edit1"), QString::fromUtf8(row.increased));
+            WriteControlText(requiredControl("Edit2"), QString::fromUtf8(row.ordinary));
         }
     }
 }

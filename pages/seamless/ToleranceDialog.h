@@ -15,11 +15,17 @@ public:
     static constexpr int kClientWidth = 293;
     static constexpr int kClientHeight = 300;
 
-    // Finds a control of the dialog by its layout name.
+    // Finds a control of the dialog by its layout name; nullptr when it has none.
     template <class T = QWidget>
     T* control(const char* name) const
     {
-        return qobject_cast<T*>(m_controls.value(QString::fromUtf8(name)));
+        return tyz::findControl<T>(m_controls, name);
+    }
+    // Finds a control the dialog's own code needs; a name it lacks throws std::logic_error.
+    template <class T = QWidget>
+    T* requiredControl(const char* name) const
+    {
+        return tyz::requireControl<T>(m_controls, "Form1", name);
     }
 
     void ComboBox1Change();

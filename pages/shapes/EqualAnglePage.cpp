@@ -287,8 +287,8 @@ public:
     void CalculatePage() override
     {
         const int mode = modeIndex();
-        const int p = ReadSelectedIndex(control<ComboBox>(decl().sizeList));
-        const int t = ReadSelectedIndex(control<ComboBox>(decl().secondList));
+        const int p = ReadSelectedIndex(requiredControl<ComboBox>(decl().sizeList));
+        const int t = ReadSelectedIndex(requiredControl<ComboBox>(decl().secondList));
 
         // Either placeholder answers "no choice", whatever the mode.
         if (p == 0)

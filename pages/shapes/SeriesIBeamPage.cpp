@@ -175,7 +175,7 @@ class SeriesIBeamPage : public CalculationPage {
 public:
     explicit SeriesIBeamPage(QWidget* parent) : CalculationPage(seriesIBeamPage(), parent)
     {
-        control<RadioGroup>("RadioGroup3")->onClick = [this] { SwitchSeries(); };
+        requiredControl<RadioGroup>("RadioGroup3")->onClick = [this] { SwitchSeries(); };
     }
 
     void ShowStatusText() override
@@ -191,8 +191,8 @@ public:
     {
         const Series& series = currentSeries();
         WriteStatusPanelText(StatusPanelByIndex(this, 0), QString::fromUtf8(series.statusText));
-        fillItems(control<ComboBox>(decl().sizeList), decl().placeholderItem, series.rows);
-        ClickControl(control<Button>(decl().clearButton));
+        fillItems(requiredControl<ComboBox>(decl().sizeList), decl().placeholderItem, series.rows);
+        ClickControl(requiredControl<Button>(decl().clearButton));
     }
 
 protected:
@@ -201,7 +201,7 @@ protected:
 private:
     const Series& currentSeries() const
     {
-        const int index = control<RadioGroup>("RadioGroup3")->itemIndex();
+        const int index = requiredControl<RadioGroup>("RadioGroup3")->itemIndex();
         return kSeries[index >= 0 && index < int(std::size(kSeries)) ? index : 0];
     }
 };

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "pages/common/CountPages.h"
 #include "pages/common/PageCatalog.h"
 #include "pages/common/PageDecl.h"
 
@@ -49,11 +50,5 @@ const PageDecl& tinplateSheetPage();
 Page* createTinplateSheetPage(QWidget* parent);
 const PageDecl& steelNutPage();
 const PageDecl& buildingNailPage();
-
-namespace hardware {
-// The caption sets of count pages (nuts, nails), by mode.
-inline constexpr CaptionTexts kMassByCount = {"Количество:", "штук", "Масса:", "килограммы"};
-inline constexpr CaptionTexts kCountByMass = {"Масса:", "килограммы", "Количество:", "штук"};
-}  // namespace hardware
 
 }  // namespace tyz

@@ -30,46 +30,11 @@ constexpr SizeRow kSteelNuts[] = {
 
 const PageDecl& steelNutPage()
 {
-    static const PageDecl decl{
-        .name = "abcPage49",
-        .statusText = "Текущий расчет: Гайка стальная с крупным шагом резьбы",
-        .controls = {
-            {.kind = ControlKind::RadioGroup, .name = "RadioGroup48", .left = 24, .top = 16, .width = 313, .height = 105,
-             .text = "Расчитать", .items = {"Массу по количеству", "Количество по массе"}},
-            {.kind = ControlKind::Label, .name = "Label296", .left = 114, .top = 127, .width = 107, .height = 13, .text = "Диаметр резьбы, мм."},
-            {.kind = ControlKind::ComboBox, .name = "ComboBox67", .left = 120, .top = 144, .width = 97, .height = 21, .text = "Ваш выбор"},
-            {.kind = ControlKind::Label, .name = "Label298", .left = 136, .top = 176, .width = 64, .height = 13, .text = "Количество:"},
-            {.kind = ControlKind::Edit, .name = "Edit96", .left = 120, .top = 192, .width = 97, .height = 21, .text = "1"},
-            {.kind = ControlKind::Label, .name = "Label299", .left = 224, .top = 200, .width = 26, .height = 13, .text = "штук"},
-            {.kind = ControlKind::GroupBox, .name = "GroupBox48", .left = 24, .top = 224, .width = 313, .height = 97,
-             .text = "Итоги расчета:"},
-            {.kind = ControlKind::Label, .name = "Label300", .left = 24, .top = 32, .width = 33, .height = 13, .text = "Масса ",
-             .parent = "GroupBox48"},
-            {.kind = ControlKind::Edit, .name = "Edit97", .left = 24, .top = 56, .width = 121, .height = 21, .parent = "GroupBox48",
-             .readOnly = true},
-            {.kind = ControlKind::Label, .name = "Label301", .left = 152, .top = 64, .width = 61, .height = 13, .text = "килограммы",
-             .parent = "GroupBox48"},
-            {.kind = ControlKind::Button, .name = "Button95", .left = 160, .top = 336, .width = 75, .height = 25, .text = "&Расчет"},
-            {.kind = ControlKind::Button, .name = "Button96", .left = 248, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
-        },
-        .modeSelector = "RadioGroup48",
-        .sizeList = "ComboBox67",
-        .quantityInput = "Edit96",
-        .resultField = "Edit97",
-        .clearButton = "Button96",
-        .calculateButton = "Button95",
-        .captionLabels = {"Label298", "Label299", "Label300", "Label301"},
-        .captions = {hardware::kMassByCount, hardware::kCountByMass},
-        .switchOrder = SwitchOrder::ClearThenCaptions,
-        .clear = {{ClearAction::WriteText, "ComboBox67", "Ваш выбор"},
-                  {ClearAction::WriteText, "Edit96", "1"},
-                  {ClearAction::WriteText, "Edit97", ""}},
-        .table = kSteelNuts,
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
-        .tableUnit = TableUnit::Grams,
-    };
+    static const PageDecl decl = hardware::nutPage(
+        {"abcPage49", "Текущий расчет: Гайка стальная с крупным шагом резьбы", "RadioGroup48", "Label296",
+         "ComboBox67", "Label298", "Edit96", "Label299", "GroupBox48", "Label300", "Edit97", "Label301", "Button95",
+         "Button96"},
+        hardware::ListCaptionOrder::AfterModes, kSteelNuts);
     return decl;
 }
 

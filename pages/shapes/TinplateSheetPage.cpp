@@ -60,13 +60,13 @@ public:
         for (const TinplateRow& row : kTinplate)
             AddListItem(sizes, u8(row.text));
 
-        control<Button>("Button53")->onClick = [this] { calculateArea(); };
+        requiredControl<Button>("Button53")->onClick = [this] { calculateArea(); };
     }
 
     void CalculatePage() override
     {
         // The area first; a count that is no number ends the whole calculation there.
-        ClickControl(control<Button>("Button53"));
+        ClickControl(requiredControl<Button>("Button53"));
 
         if (ReadSelectedIndex(sizeList()) == 1 && ReadSelectedIndex(thicknessList()) == 0) {
             writeResult(u8("Не выбрано"));
@@ -83,12 +83,12 @@ public:
     }
 
 private:
-    ComboBox* sizeList() const { return control<ComboBox>("ComboBox32"); }
-    ComboBox* thicknessList() const { return control<ComboBox>("ComboBox33"); }
+    ComboBox* sizeList() const { return requiredControl<ComboBox>("ComboBox32"); }
+    ComboBox* thicknessList() const { return requiredControl<ComboBox>("ComboBox33"); }
 
     void calculateArea()
     {
-        QWidget* area = control("Edit51");
+        QWidget* area = requiredControl("Edit51");
         const int k = ReadSelectedIndex(sizeList());
         if (k >= 1 && k <= kSizes)
             WriteControlText(area, format(ext::multiply(quantity(), kTinplate[k - 1].squareMetresPerSheet)));
