@@ -31,8 +31,10 @@ void WriteControlText(QWidget* control, const QString& text)
     if (auto* list = qobject_cast<ComboBox*>(control)) {
         list->writeText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        if (edit->text() != text)
+        if (edit->text() != text) {
             edit->setText(text);
+            edit->home(false);  // a text too long for the field is read from its start
+        }
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->text() != text) {
             label->setText(text);

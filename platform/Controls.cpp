@@ -1,8 +1,12 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QItemDelegate>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -91,7 +95,29 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent)
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
+namespace {
+// The frame of a group box or radio group: an etched rectangle whose top edge runs through the
+// middle of the caption line, the caption standing on it from the left. The layout places the
+// children for this frame; a style that draws the caption above the frame would cross them.
+void paintGroupFrame(QGroupBox* box)
+{
+    QPainter painter(box);
+    const QFontMetrics metrics = box->fontMetrics();
+    const int top = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, top, box->width(), box->height() - top), box->palette(), true, 1, 0);
+    const QString title = box->title();
+    if (title.isEmpty())
+        return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title) + 4, metrics.height());
+    painter.fillRect(caption, box->palette().window());
+    box->style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette(),
+                               box->isEnabled(), title, QPalette::WindowText);
+}
+}  // namespace
+
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+void GroupBox::paintEvent(QPaintEvent*) { paintGroupFrame(this); }
 
 // ---------------------------------------------------------------- RadioGroup
 
@@ -109,9 +135,36 @@ void RadioGroup::setItems(const QStringList& items)
             if (checked && !m_settingFromCode && onClick)
                 dispatch(onClick);
         });
+        button->installEventFilter(this);
         m_buttons.append(button);
     }
     arrangeItems();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        default: break;
+        }
+        const int from = int(m_buttons.indexOf(qobject_cast<QRadioButton*>(watched)));
+        const int n = int(m_buttons.size());
+        if (step != 0 && from >= 0 && n > 1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // As in a desktop radio group: the focus moves round the group, and the item it
+            // lands on is chosen as by a click.
+            QRadioButton* to = m_buttons[(from + step + n) % n];
+            to->setFocus(Qt::TabFocusReason);
+            to->click();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 int RadioGroup::itemIndex() const
@@ -137,6 +190,8 @@ void RadioGroup::setItemIndex(int index)
     m_settingFromCode = false;
 }
 
+void RadioGroup::paintEvent(QPaintEvent*) { paintGroupFrame(this); }
+
 void RadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
@@ -161,9 +216,30 @@ void RadioGroup::arrangeItems()
 
 // ---------------------------------------------------------------- ComboBox
 
+namespace {
+// The drop-down's rows are as tall as the list's edit line holds text: the list's height less
+// its frame and margins (8 pixels), so a 21-pixel list has 13-pixel rows and a 22-pixel list
+// 14-pixel rows, whatever the font's own line height.
+class ListRowDelegate : public QItemDelegate {
+public:
+    explicit ListRowDelegate(QComboBox* list) : QItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), m_list->height() - 8));
+        return size;
+    }
+
+private:
+    QComboBox* m_list;
+};
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    setItemDelegate(new ListRowDelegate(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
@@ -190,6 +266,7 @@ void ComboBox::showSelection(int index)
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
     setEditText(itemText(index));
+    lineEdit()->home(false);
     m_selected = index;
 }
 
@@ -198,6 +275,7 @@ void ComboBox::showTextOnly(const QString& text)
     const QSignalBlocker blocker(this);
     setCurrentIndex(-1);
     setEditText(text);
+    lineEdit()->home(false);
     m_selected = -1;
 }
 
@@ -261,8 +339,12 @@ void ComboBox::userPicked(int index)
             onChange();
     });
     --m_pickDepth;
-    if (index < count())
+    if (index < count()) {
         showSelection(index);
+        // A picked item's text stands selected, read from its start, so that typing replaces it.
+        if (hasFocus())
+            lineEdit()->setSelection(lineEdit()->text().size(), -lineEdit()->text().size());
+    }
 }
 
 void ComboBox::userTyped(const QString& text)
@@ -275,6 +357,15 @@ void ComboBox::userTyped(const QString& text)
     m_selected = -1;
     if (onChange)
         dispatch(onChange);
+}
+
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (m_selected < 0) {
+        view()->selectionModel()->clear();
+        view()->update();
+    }
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event)

@@ -81,16 +81,21 @@ public:
     explicit CheckBox(QWidget* parent = nullptr);
 };
 
-// A group box; its children are placed in its own coordinates.
+// A group box; its children are placed in its own coordinates. Its frame runs through the
+// middle of its caption line, so children placed just under the caption stay inside it.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
     explicit GroupBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A radio group: a group box with its items as radio buttons, spread over its height.
-// onClick runs when the user chooses the item that is not chosen; choosing the chosen
-// item, or setting the index from code, raises nothing.
+// onClick runs when the user chooses the item that is not chosen (by the mouse, the space
+// bar, or an arrow key, which moves to the next item round the group and chooses it);
+// choosing the chosen item, or setting the index from code, raises nothing.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -104,6 +109,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // framed as a group box
+    bool eventFilter(QObject* watched, QEvent* event) override;  // arrow keys choose the next item
 
 private:
     void arrangeItems();
@@ -131,6 +138,9 @@ public:
 
     Handler onClick;
     Handler onChange;
+
+    // With no item selected the drop-down opens with no row marked.
+    void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -45,9 +45,13 @@ int showBox(const BoxRequest& request)
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setIcon(toQtIcon(request.icon));
-    if (request.topMost)
+    box.setWindowModality(Qt::ApplicationModal);  // first: setting the modality resets the window flags
+    // A box of no window of its own would open behind a window kept above the others and
+    // block it unseen: it stays on top as well then.
+    const QWidget* active = QApplication::activeWindow();
+    const bool aboveActive = !request.owner && active && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (request.topMost || aboveActive)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
 
     QList<QPair<QAbstractButton*, int>> map;
     for (const BoxButton& b : request.buttons) {

@@ -8,6 +8,7 @@
 #include "platform/Dispatcher.h"
 #include "platform/Fonts.h"
 #include "platform/Links.h"
+#include "platform/MenuKeys.h"
 #include "platform/StatusBar.h"
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
@@ -210,6 +211,7 @@ void TForm5::buildMenu()
 
     m_hints->trackMenu(actions);
     m_hints->trackMenu(help);
+    enableMenuBarKeys(bar);
 }
 
 QList<PageEntry> TForm5::catalogPages()

@@ -39,7 +39,9 @@ void pickItem(tyz::ComboBox* list, int index)
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
     view->scrollTo(item);
     const QRect rect = view->visualRect(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    // An item wider than the drop-down is clicked where it shows.
+    const QPoint at(std::min(rect.center().x(), view->viewport()->width() / 2), rect.center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 1000))
         throw std::runtime_error("the drop-down list did not close after the pick");
 }

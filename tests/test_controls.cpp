@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QImage>
 #include <QTimer>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
+#include "platform/Fonts.h"
 
 using namespace tyz;
 using namespace testing_support;
@@ -151,6 +153,80 @@ TEST_F(Fixture, APickSurvivesAWriteIntoTheSameListDuringItsHandlers)
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(Fixture, ATextTooLongForItsFieldIsReadFromItsStart)
+{
+    const QString longText = QStringLiteral("1,23456789012346E17 килограммов стали");
+    Edit* edit = new Edit(&window);
+    edit->setGeometry(150, 10, 60, 21);
+    edit->show();
+    WriteControlText(edit, longText);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+
+    WriteControlText(list, longText);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), 0);
+    AddListItem(list, longText);
+    WriteSelectedIndex(list, 0);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), 0);
+
+    // A pick by mouse or arrow key shows the item from its start, the whole text selected.
+    for (int way = 0; way < 2; ++way) {
+        WriteSelectedIndex(list, 3);
+        if (way == 0) {
+            pickItem(list, 4);
+        } else {
+            list->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        ASSERT_EQ(list->selectedIndex(), 4) << way;
+        EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << way;
+        EXPECT_EQ(list->lineEdit()->selectedText(), longText) << way;
+    }
+    // Typing then replaces the picked text.
+    typeText(list, QStringLiteral("7"));
+    EXPECT_EQ(list->text(), QStringLiteral("7"));
+    EXPECT_EQ(list->selectedIndex(), -1);
+}
+
+TEST_F(Fixture, TheDropDownRowsHaveTheListsItemHeight)
+{
+    // A 21-pixel list has 13-pixel rows, a 22-pixel list 14-pixel rows.
+    list->setFont(pixelFont("Tahoma", 11));
+    for (const auto& [listHeight, rowHeight] : {std::pair{21, 13}, std::pair{22, 14}}) {
+        list->setGeometry(10, 10, 120, listHeight);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(view->visualRect(view->model()->index(i, 0)).height(), rowHeight) << listHeight << ' ' << i;
+        // Picks land on the row under the mouse.
+        pickItem(list, 2);
+        EXPECT_EQ(list->selectedIndex(), 2);
+        EXPECT_EQ(list->text(), QStringLiteral("12"));
+        WriteSelectedIndex(list, 0);
+    }
+}
+
+TEST_F(Fixture, TheDropDownMarksOnlyTheSelectedItem)
+{
+    // Nothing selected ("Нет выбора" shown): no row is marked; Down then Enter picks item 0.
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    EXPECT_FALSE(view->currentIndex().isValid());
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_EQ(events, QStringList({"click:0", "change:0"}));
+    // A selected item is the marked row.
+    pickItem(list, 2);
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    list->hidePopup();
+}
+
 TEST(ControlOps, NoListHasNothingSelected) { EXPECT_EQ(ReadSelectedIndex(nullptr), -1); }
 
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
@@ -161,6 +237,26 @@ TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
     EXPECT_EQ(events, QStringList({"mode:1"}));
     group->setItemIndex(0);  // from code: no event
     EXPECT_EQ(events, QStringList({"mode:1"}));
+}
+
+TEST_F(Fixture, ArrowKeysInTheModeSelectorChooseTheNextItemRoundTheGroup)
+{
+    group->item(0)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group->item(0)->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(group->itemIndex(), 1);
+    EXPECT_TRUE(group->item(1)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // round to the first
+    EXPECT_EQ(group->itemIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(group->itemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(group->itemIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(events, QStringList({"mode:1", "mode:0", "mode:1", "mode:0", "mode:1"}));
+    // The space bar on the chosen item raises nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(events.size(), 5);
 }
 
 TEST_F(Fixture, ClickControlRunsTheHandlerEvenWhenDisabled)
@@ -240,6 +336,43 @@ TEST_F(Fixture, AnEscapingExceptionReachesTheErrorBoxAndNeverTheEventLoop)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("boom."));
 }
 
+TEST(GroupFrames, TheFrameRunsThroughTheCaptionLineAboveWhatStandsUnderIt)
+{
+    // As on the tape page: a caption placed 16 pixels down in the result group.
+    QWidget window;
+    window.setFont(pixelFont("Tahoma", 11));
+    GroupBox* box = new GroupBox(&window);
+    box->setTitle(QStringLiteral("Итоги расчета"));
+    box->setGeometry(10, 10, 313, 73);
+    RadioGroup* group = new RadioGroup(&window);
+    group->setTitle(QStringLiteral("Условия расчета"));
+    group->setGeometry(10, 100, 313, 73);
+    group->setItems({QStringLiteral("Расчет массы по длине"), QStringLiteral("Расчет длины по массе")});
+    Label* caption = new Label(box);
+    caption->setText(QStringLiteral("Масса, в килограммах"));
+    caption->setGeometry(88, 16, 113, 13);
+    window.resize(340, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QGroupBox* frame : {static_cast<QGroupBox*>(box), static_cast<QGroupBox*>(group)}) {
+        const QImage image = frame->grab().toImage();
+        const QRgb background = image.pixel(frame->width() / 2, frame->height() / 2);
+        // The top edge, looked for right of the caption and of the child.
+        const int x = frame->width() - 20;
+        int top = 0;
+        while (top < image.height() && image.pixel(x, top) == background)
+            ++top;
+        EXPECT_LE(top, frame->fontMetrics().height() / 2 + 1) << frame->title().toStdString();
+        EXPECT_LT(top, caption->y()) << frame->title().toStdString();
+        // The caption stands on the edge, from the left.
+        bool captionDrawn = false;
+        for (int y = 0; y < top && !captionDrawn; ++y)
+            for (int cx = 10; cx < 40 && !captionDrawn; ++cx)
+                captionDrawn = image.pixel(cx, y) != background;
+        EXPECT_TRUE(captionDrawn) << frame->title().toStdString();
+    }
+}
+
 TEST(MessageBoxes, TheSeamSeesTheWarningAndTheDialog)
 {
     BoxRecorder boxes;
@@ -276,6 +409,46 @@ TEST(MessageBoxes, TheRealBoxShowsPlainTextAndAnswers)
             }
     });
     ErrorBox(QStringLiteral("<i>1</i>"));
+}
+
+TEST(MessageBoxes, TheErrorBoxShowsAboveAWindowKeptOnTop)
+{
+    for (const bool onTop : {true, false}) {
+        QWidget window;
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bool seen = false;
+        QTimer::singleShot(50, [&seen, onTop] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    seen = true;
+                    EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+                    box->buttons().first()->click();
+                }
+        });
+        ErrorBox(QStringLiteral("'ab' is not a valid floating point value"));
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(MessageBoxes, TheRealWarningBoxStaysAboveOtherWindows)
+{
+    bool seen = false;
+    QTimer::singleShot(50, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                seen = true;
+                EXPECT_EQ(box->text(), QStringLiteral("Нет данных для расчета."));
+                EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+                EXPECT_TRUE(box->isModal());
+                box->buttons().first()->click();
+            }
+    });
+    NoDataMessage();
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// How the main window's parts look beside one another.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "shell/TyzMainFrm.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+TEST(Look, TheOpenMenusShowTheMenuBarsFont)
+{
+    auto form = testing_support::makeMainWindow();
+    QMenuBar* bar = form->menuBar();
+    const QFontInfo barFont(bar->font());
+    for (const char* name : {"N15", "N2"}) {
+        auto* menu = form->findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        form->activateWindow();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << name;
+        const QFontInfo menuFont(menu->font());
+        EXPECT_EQ(menuFont.family(), barFont.family()) << name;
+        EXPECT_EQ(menuFont.pixelSize(), barFont.pixelSize()) << name;
+        EXPECT_EQ(QFontInfo(form->font()).pixelSize(), barFont.pixelSize());
+        menu->hide();
+    }
+}
+
+TEST(Look, TheKeyboardReachesTheMenuBar)
+{
+    auto form = testing_support::makeMainWindow();
+    QMenuBar* bar = form->menuBar();
+    auto* actions = form->findChild<QMenu*>(QStringLiteral("N15"));
+    auto* help = form->findChild<QMenu*>(QStringLiteral("N2"));
+    ASSERT_TRUE(actions && help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    // F10 opens the first menu; Right moves on to the next; Escape twice leaves the bar.
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([actions] { return actions->isVisible(); }));
+    QTest::keyClick(actions, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([help] { return help->isVisible(); }));
+    QTest::keyClick(help, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([help] { return !help->isVisible(); }));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+
+    // Alt pressed and released alone marks the first menu; Down opens it.
+    form->activateWindow();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(bar->activeAction(), actions->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([actions] { return actions->isVisible(); }));
+    actions->hide();
+}
+
+}  // namespace
