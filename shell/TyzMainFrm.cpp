@@ -51,7 +51,12 @@ void ensureLayoutFont()
                 if (QFile::exists(QString::fromLatin1(path)))
                     QFontDatabase::addApplicationFont(QString::fromLatin1(path));
         }
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        // Only a missing Tahoma needs stand-ins. A family with substitutes has its list of
+        // fallback faces worked out (a costly search of the system's fonts) when it is first
+        // loaded, for every script it is drawn in; without them the list is looked up only
+        // if a character is missing from the face.
+        if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+            QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         // "Arial" is asked for as the installed face it stands for (its metric twin, which
