@@ -67,29 +67,29 @@ QImage picture(const QString& name, QSize size)
 
 }  // namespace
 
-QImage programIcon()
+QImage drawProgramIcon()
 {
-    // The program and its window both take it at start: drawn once.
-    static const QImage icon = [] {
-        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
 
-        QLinearGradient back(0, 0, 0, 32);
-        back.setColorAt(0.0, QColor(170, 30, 30));
-        back.setColorAt(1.0, QColor(80, 0, 0));
-        p.setPen(QPen(QColor(60, 0, 0), 1));
-        p.setBrush(back);
-        p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
+    QLinearGradient back(0, 0, 0, 32);
+    back.setColorAt(0.0, QColor(170, 30, 30));
+    back.setColorAt(1.0, QColor(80, 0, 0));
+    p.setPen(QPen(QColor(60, 0, 0), 1));
+    p.setBrush(back);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
 
-        const QRectF beam(6, 6, 20, 20);
-        paintSteel(p, ibeamPath(beam), beam);
-        p.end();
-        return image;
-    }();
-    return icon;
+    const QRectF beam(6, 6, 20, 20);
+    paintSteel(p, ibeamPath(beam), beam);
+    p.end();
+    return image;
 }
+
+// The program and its window both take it at start: the drawing's pixels, compiled in, need
+// no painting.
+QImage programIcon() { return picture(QStringLiteral("icon"), QSize(32, 32)); }
 
 int bannerFrameDelay(int index) { return index == 10 ? 500 : 100; }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The program's pictures: the icon is drawn in code, the others are compiled in; nothing
-// is read from disk at run time.
+// The program's pictures, compiled in: nothing is read from disk at run time.
 
 #include <QImage>
 
 namespace tyz {
 
-// The program's icon, 32 by 32.
+// The program's icon, 32 by 32: the pixels of drawProgramIcon, compiled in.
 QImage programIcon();
+// The icon's drawing, from which its compiled-in pixels were made.
+QImage drawProgramIcon();
 
 // The banner under the page frame: 369 by 41, 21 frames.
 inline constexpr int kBannerWidth = 369;

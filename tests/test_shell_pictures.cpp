@@ -22,6 +22,17 @@ TEST(Pictures, SizesAsTheLayoutNeedsThem)
     EXPECT_GT(qAlpha(startPicture().pixel(105, 105)), 0);
 }
 
+TEST(Pictures, CompiledIconIsItsDrawing)
+{
+    // The icon's pixels are compiled in from its drawing: a change to either shows here.
+    const QImage drawn = drawProgramIcon().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage compiled = programIcon().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(compiled.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ASSERT_EQ(compiled.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+}
+
 TEST(Pictures, BannerHasTwentyOneDistinctFramesTheEleventhLonger)
 {
     QSet<QByteArray> distinct;
