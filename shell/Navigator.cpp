@@ -11,8 +11,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 namespace tyz {
 
@@ -124,12 +126,11 @@ void ButtonList::layoutItems()
     m_layoutDirty = false;
     m_rects.clear();
     const int textWidth = std::max(1, width() - 2 * kHorizontalPadding);
-    const QFontMetrics fm(font());
-    const int flags = (m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+    const QFont f = font();
     int y = kTopMargin;
     for (const ButtonListItem& item : m_items) {
-        const QRect text = fm.boundingRect(QRect(0, 0, textWidth, 100000), flags, item.caption);
-        const int h = text.height() + 2 * kVerticalPadding;
+        const int textHeight = int(std::ceil(layoutCaption(nullptr, f, QRect(0, 0, textWidth, 100000), item.caption)));
+        const int h = textHeight + 2 * kVerticalPadding;
         m_rects.append(QRect(0, y, width(), h));
         y += h + kItemSpacing;
     }
@@ -233,8 +234,6 @@ void ButtonList::paintEvent(QPaintEvent*)
     back.setColorAt(1.0, kGradientEnd);
     p.fillRect(rect(), back);
 
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter
-                    | ((m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
     for (int i = 0; i < m_items.size(); ++i) {
         const QRect r = itemRect(i);
         if (r.bottom() < 0 || r.top() > height())
@@ -252,8 +251,8 @@ void ButtonList::paintEvent(QPaintEvent*)
         f.setUnderline(underline);
         p.setFont(f);
         p.setPen(color);
-        p.drawText(r.adjusted(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding), flags,
-                   m_items[i].caption);
+        layoutCaption(&p, f, r.adjusted(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding),
+                      m_items[i].caption);
     }
 
     if (m_dropMark >= 0) {
@@ -266,6 +265,54 @@ void ButtonList::paintEvent(QPaintEvent*)
             y = kTopMargin - 2;
         p.fillRect(QRect(2, std::max(0, y), width() - 4, 2), Qt::white);
     }
+}
+
+qreal ButtonList::layoutCaption(QPainter* painter, const QFont& font, const QRect& box, const QString& caption) const
+{
+    const bool wrap = m_options & WordWrap;
+    if (!wrap || !(m_options & FontHeightLines)) {
+        const int lines = wrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+        if (painter) {
+            QRect drawn;
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | lines, caption, &drawn);
+            return drawn.height();
+        }
+        return QFontMetrics(font).boundingRect(box, lines, caption).height();
+    }
+    // Lines set one under another, each on a whole pixel, as the painter sets wrapped text,
+    // but with no leading between them.
+    QTextLayout layout(caption, font, painter ? painter->device() : nullptr);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    if (painter)
+        option.setTextDirection(painter->layoutDirection());
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal height = 0;
+    qreal width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0, box.width()));
+        height = std::ceil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (!painter)
+        return height;
+    // Centred vertically on a whole pixel; cut to the box only where it overflows.
+    const qreal top = -qRound(-(box.height() - height) / 2);
+    const QRectF bounds(box.x(), box.y() + top, width, height);
+    const bool clip = !QRectF(box).contains(bounds);
+    if (clip) {
+        painter->save();
+        painter->setClipRect(box, Qt::IntersectClip);
+    }
+    layout.draw(painter, QPointF(box.x(), box.y() + top));
+    if (clip)
+        painter->restore();
+    return height;
 }
 
 void ButtonList::mousePressEvent(QMouseEvent* event)

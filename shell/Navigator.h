@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
 class QTimer;
 class QToolButton;
 
@@ -42,6 +43,9 @@ public:
         AcceptItems = 0x2,   // dropped items are taken in
         KeepSelected = 0x4,  // the pressed item stays marked; a click needs the release on it
         WordWrap = 0x8,      // long captions wrap
+        // Wrapped lines follow one another at the font's height, with no leading: the way the
+        // classic face sets its lines, whatever the face standing in for it gives as leading.
+        FontHeightLines = 0x10,
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -99,6 +103,8 @@ private:
     void updateArrows();
     QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void setHot(int index);
+    // The caption's text in its box: measured (painter null) or drawn. Returns its height.
+    qreal layoutCaption(QPainter* painter, const QFont& font, const QRect& box, const QString& caption) const;
 
     QList<ButtonListItem> m_items;
     QList<QRect> m_rects;  // unscrolled

@@ -182,9 +182,11 @@ void buildNavigator(QTabWidget* tabs, const ClickItemHandler& onClickItem)
         for (const GroupDecl& group : decl.groups) {
             auto* list = new ButtonList;
             list->setObjectName(QStringLiteral("abcButtonList%1").arg(group.list));
-            // The first list is drawn in the window's face; the others in the classic one.
-            list->setFont(listFont(group.list == 1 ? "Tahoma" : "MS Sans Serif"));
-            list->setOptions(group.options);
+            // The first list is drawn in the window's face; the others in the classic one,
+            // which sets its lines at its height.
+            const bool classic = group.list != 1;
+            list->setFont(listFont(classic ? "MS Sans Serif" : "Tahoma"));
+            list->setOptions(classic ? group.options | ButtonList::FontHeightLines : group.options);
             list->setLook(group.look);
             for (const ItemDecl& item : group.items)
                 list->addItem(QString::fromUtf8(item.caption), QStringLiteral("abcPage%1").arg(item.page));

@@ -75,15 +75,14 @@ void ensureLayoutFont()
             if (!twin.isEmpty())
                 setFamilyStandIn(QStringLiteral("Arial"), twin);
         }
-        // "MS Sans Serif" comes out as the first of its installed substitutes, under the name
-        // the substitutes spell it with: the font is then the very one the name would give
-        // (its rendering is tuned after that name, so the installed family's own spelling
-        // would draw differently), without first searching the system's fallbacks for a
-        // face named "MS Sans Serif" for every script.
+        // "MS Sans Serif" comes out as the first of its installed substitutes, under that
+        // family's own name: the window's face at the window's size is then the very font
+        // the navigator's lists draw in, loaded and its letters drawn once. Nothing searches
+        // the system's fallbacks for a face named "MS Sans Serif" for every script.
         if (installedName(QStringLiteral("MS Sans Serif")).isEmpty()) {
             for (const QString& substitute : QFont::substitutes(QStringLiteral("MS Sans Serif"))) {
-                if (!installedName(substitute).isEmpty()) {
-                    setFamilyStandIn(QStringLiteral("MS Sans Serif"), substitute);
+                if (const QString installedSubstitute = installedName(substitute); !installedSubstitute.isEmpty()) {
+                    setFamilyStandIn(QStringLiteral("MS Sans Serif"), installedSubstitute);
                     break;
                 }
             }

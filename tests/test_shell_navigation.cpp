@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace tyz;
 
@@ -543,4 +544,37 @@ TEST(Navigator, DraggingNearTheBottomEdgeScrollsTheList)
     EXPECT_TRUE(QTest::qWaitFor([wires] { return wires->scrollOffset() > 0; }, 5000));
     drag.dropOn(wires, QPoint(20, wires->height() / 2));
     EXPECT_FALSE(barOf(wires)->isDragging());
+}
+
+// The classic face's lists set a wrapped caption's lines at the font's height; the first
+// list, in the window's face, keeps the painter's line spacing. Either way a caption is
+// drawn where its item's place says, and the lists of the navigator say which they are.
+TEST(Navigator, ClassicListsSetWrappedLinesAtTheFontsHeight)
+{
+    auto form = testing_support::makeMainWindow();
+    EXPECT_FALSE(list(form.get(), 1)->options() & ButtonList::FontHeightLines);
+    for (int number : {2, 19, 22})
+        EXPECT_TRUE(list(form.get(), number)->options() & ButtonList::FontHeightLines) << number;
+
+    const QString shortCaption = QStringLiteral("Балка");
+    const QString longCaption = QStringLiteral("Двутавры стальные горячекатанные с паралельными гранями полок");
+    for (bool classic : {true, false}) {
+        ButtonList l;
+        l.setFont(list(form.get(), classic ? 2 : 1)->font());
+        l.setOptions(classic ? ButtonList::WordWrap | ButtonList::FontHeightLines : ButtonList::Options(ButtonList::WordWrap));
+        l.resize(160, 400);
+        l.addItem(shortCaption, QString());
+        l.addItem(longCaption, QString());
+        const QFontMetrics fm(l.font());
+        // The caption's lines at the list's text width (its width less the side margins).
+        QTextLayout layout(longCaption, l.font());
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines)
+            line.setLineWidth(160 - 2 * 6);
+        layout.endLayout();
+        ASSERT_GE(lines, 3);
+        const int step = classic ? fm.height() : fm.lineSpacing();
+        EXPECT_EQ(l.itemRect(1).height() - l.itemRect(0).height(), (lines - 1) * step) << classic;
+    }
 }

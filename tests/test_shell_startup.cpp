@@ -215,8 +215,31 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
         EXPECT_EQ(installedFamily(u("Arial")), u("Liberation Sans"));
     // The window's own font keeps the layout's name.
     EXPECT_EQ(form->font().family(), u("Tahoma"));
-    // A family asked for by its stand-in draws exactly as it does under the layout's name:
-    // the same face, the same line spacing, the same rendering.
+    // "MS Sans Serif" is asked for as the window's own face, so that the lists drawn in it
+    // share the window's loaded font: the same face, size and rendering as under its name.
+    // (Its lines are set by the lists themselves, at the font's height.)
+    const QFont classic = installedPixelFont("MS Sans Serif", 11);
+    if (installed.contains(u("Tahoma")) && !installed.contains(u("MS Sans Serif"))) {
+        EXPECT_EQ(classic.family(), u("Tahoma"));
+        EXPECT_EQ(classic, pixelFont("Tahoma", 11));
+    }
+    const QFont named = pixelFont("MS Sans Serif", 11);
+    EXPECT_EQ(QFontInfo(classic).family(), QFontInfo(named).family());
+    EXPECT_EQ(QFontInfo(classic).styleName(), QFontInfo(named).styleName());
+    EXPECT_EQ(QFontMetrics(classic).ascent(), QFontMetrics(named).ascent());
+    EXPECT_EQ(QFontMetrics(classic).descent(), QFontMetrics(named).descent());
+    const auto line = [](const QFont& font) {
+        QImage image(QSize(240, 20), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::TextSingleLine, u("Уголок равнополочный 12,5 мм"));
+        return image;
+    };
+    EXPECT_EQ(line(classic), line(named));
+    // The other families asked for by their stand-ins draw exactly as they do under the
+    // layout's name: the same face, the same line spacing, the same rendering.
     const auto drawn = [](const QFont& font) {
         QImage image(QSize(240, 40), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -226,7 +249,7 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
         painter.drawText(image.rect(), Qt::TextWordWrap, u("Уголок равнополочный\nSheet 12,5 мм"));
         return std::make_pair(image, QFontMetrics(font).lineSpacing());
     };
-    for (const char* family : {"Arial", "MS Sans Serif", "Tahoma"})
+    for (const char* family : {"Arial", "Tahoma"})
         for (bool bold : {false, true})
             EXPECT_EQ(drawn(installedPixelFont(family, 11, bold)), drawn(pixelFont(family, 11, bold)))
                 << family << (bold ? " bold" : "");
