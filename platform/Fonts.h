@@ -14,6 +14,14 @@ void setFamilyStandIn(const QString& layoutFamily, const QString& installedFamil
 // The family to ask for: the stand-in, or the family itself.
 QString installedFamily(const QString& layoutFamily);
 
+// Tahoma's faces from the system's font packages, for a system whose fonts lack it. The
+// regular face is added before the window is built; the bold one, which only the about box
+// draws, when that box is made, so that reading it is no part of the start.
+enum class StandInFace { Regular, Bold };
+// Adds the face where its file is there: each once, and the bold face only where the
+// regular one was added.
+void addStandInFace(StandInFace face);
+
 // The font as the layout names it.
 inline QFont pixelFont(const char* family, int pixels, bool bold = false)
 {

@@ -25,7 +25,6 @@
 
 #include <QCloseEvent>
 #include <stdexcept>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,11 +45,8 @@ namespace {
 void ensureLayoutFont()
 {
     static const bool done = [] {
-        if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
-            for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-                if (QFile::exists(QString::fromLatin1(path)))
-                    QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        }
+        if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+            addStandInFace(StandInFace::Regular);
         // Only a missing Tahoma needs stand-ins. A family with substitutes has its list of
         // fallback faces worked out (a costly search of the system's fonts) when it is first
         // loaded, for every script it is drawn in; without them the list is looked up only

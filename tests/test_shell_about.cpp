@@ -11,6 +11,9 @@
 #include "shell/TyzMainFrm.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +89,23 @@ TEST(AboutBox, Layout)
     EXPECT_EQ(box.homeLink()->toolTip(), QStringLiteral("Интернет-страница программы"));
     EXPECT_EQ(box.homeLink()->url(), QString::fromUtf8(kHomePageUrl));
     EXPECT_EQ(box.scrollText()->geometry(), QRect(8, 8, 297, 345));
+}
+
+// Only the about box's title is bold: where Tahoma comes from the system's font packages,
+// its bold face is added when the box is made, and the title is drawn in that face, not in
+// the regular one made heavier.
+TEST(AboutBox, TitleIsDrawnInTheBoldFace)
+{
+    auto form = testing_support::makeMainWindow();
+    TAboutBox* box = form->aboutBox();
+    auto* title = box->findChild<RotatedLabel*>(QStringLiteral("abcRotLabel1"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->font().bold());
+    const QString family = QFontInfo(title->font()).family();
+    if (!QFontDatabase::styles(family).contains(QStringLiteral("Bold"))
+        && !QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")))
+        GTEST_SKIP() << family.toStdString() << " has no bold face here";
+    EXPECT_EQ(QFontInfo(title->font()).styleName(), QStringLiteral("Bold"));
 }
 
 TEST(AboutBox, TextStartsFromTheBottomOnEveryShowingAndDriftsOnePixelAStep)
