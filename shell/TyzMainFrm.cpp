@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Links.h"
 #include "platform/MenuKeys.h"
+#include "platform/ProgramStyle.h"
 #include "platform/StatusBar.h"
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
@@ -99,6 +100,7 @@ TForm5::TForm5(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
+    installProgramStyle();
     ensureLayoutFont();
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Тяжемер 3.0  "));

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "platform/ProgramStyle.h"
 #include "shell/TyzMainFrm.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -60,6 +64,42 @@ TEST(Look, TheKeyboardReachesTheMenuBar)
     QTest::keyClick(bar, Qt::Key_Down);
     ASSERT_TRUE(QTest::qWaitFor([actions] { return actions->isVisible(); }));
     actions->hide();
+}
+
+// The menu bar's overflow button reads its arrows only when they are drawn, and draws what the
+// base style would have drawn; the other standard pictures are the base style's own.
+TEST(Look, TheProgramStyleDrawsTheBaseStylesPictures)
+{
+    auto form = testing_support::makeMainWindow();
+    auto* style = qobject_cast<tyz::ProgramStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(form->menuBar()->style(), style);
+    QStyle* base = style->baseStyle();
+    QStyle* program = style;
+    const auto drawn = [](const QIcon& icon, int side) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        icon.paint(&painter, image.rect());
+        return image;
+    };
+    for (QStyle::StandardPixmap pixmap :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_TitleBarCloseButton}) {
+        const QIcon ours = program->standardIcon(pixmap);
+        const QIcon theirs = base->standardIcon(pixmap);
+        EXPECT_FALSE(ours.isNull()) << pixmap;
+        EXPECT_EQ(ours.availableSizes(), theirs.availableSizes()) << pixmap;
+        for (int side : {8, 16, 24, 32}) {
+            EXPECT_EQ(ours.actualSize(QSize(side, side)), theirs.actualSize(QSize(side, side))) << pixmap;
+            EXPECT_EQ(ours.pixmap(side).toImage(), theirs.pixmap(side).toImage()) << pixmap << " " << side;
+            EXPECT_EQ(drawn(ours, side), drawn(theirs, side)) << pixmap << " " << side;
+        }
+        // A copy of the icon draws the same.
+        const QIcon copy = ours;
+        EXPECT_EQ(drawn(copy, 16), drawn(theirs, 16)) << pixmap;
+    }
+    EXPECT_EQ(program->styleHint(QStyle::SH_MenuBar_AltKeyNavigation), 1);
 }
 
 }  // namespace
