@@ -12,7 +12,10 @@ namespace tyz {
 inline constexpr Extended kNoValue = __builtin_nanl("");
 
 struct SizeRow {
-    const char* text;
+    // The text is held in the row, not pointed to: the tables then need no fixing up when the
+    // program is loaded and stay untouched in read-only memory until a page reads them.
+    // A longer text does not compile.
+    char text[16];
     Extended perUnit;      // mode 0: kilograms per metre, square metre or piece
     Extended perKilogram;  // mode 1: metres, square metres or pieces per kilogram
 };

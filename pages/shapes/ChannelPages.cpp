@@ -50,7 +50,13 @@ constexpr auto hotRolledRows(const char* HotRolledChannel::*text)
     std::array<SizeRow, std::size(kHotRolledChannels)> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const HotRolledChannel& channel = kHotRolledChannels[i];
-        rows[i] = {channel.*text, channel.perMetre, channel.perKilogram};
+        const char* from = channel.*text;
+        std::size_t n = 0;
+        for (; from[n] != '\0'; ++n)
+            rows[i].text[n] = from[n];  // a text too long for the row does not compile
+        rows[i].text[n] = '\0';
+        rows[i].perUnit = channel.perMetre;
+        rows[i].perKilogram = channel.perKilogram;
     }
     return rows;
 }
