@@ -281,7 +281,9 @@ qreal ButtonList::layoutCaption(QPainter* painter, const QFont& font, const QRec
     }
     // Lines set one under another, each on a whole pixel, as the painter sets wrapped text,
     // but with no leading between them.
-    QTextLayout layout(caption, font, painter ? painter->device() : nullptr);
+    QString text = caption;
+    text.replace(u'\n', QChar::LineSeparator);  // a line break in a caption breaks the line, as drawn text does
+    QTextLayout layout(text, font, painter ? painter->device() : nullptr);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     if (painter)

@@ -576,5 +576,10 @@ TEST(Navigator, ClassicListsSetWrappedLinesAtTheFontsHeight)
         ASSERT_GE(lines, 3);
         const int step = classic ? fm.height() : fm.lineSpacing();
         EXPECT_EQ(l.itemRect(1).height() - l.itemRect(0).height(), (lines - 1) * step) << classic;
+        // A line break in a caption breaks its line; an empty caption is one line high.
+        l.addItem(QStringLiteral("Балка\nЛист"), QString());
+        l.addItem(QString(), QString());
+        EXPECT_EQ(l.itemRect(2).height() - l.itemRect(0).height(), step) << classic;
+        EXPECT_EQ(l.itemRect(3).height(), l.itemRect(0).height()) << classic;
     }
 }
