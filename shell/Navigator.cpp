@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace tyz {
 
@@ -129,8 +131,7 @@ void ButtonList::layoutItems()
     const QFont f = font();
     int y = kTopMargin;
     for (const ButtonListItem& item : m_items) {
-        const int textHeight = int(std::ceil(layoutCaption(nullptr, f, QRect(0, 0, textWidth, 100000), item.caption)));
-        const int h = textHeight + 2 * kVerticalPadding;
+        const int h = captionHeight(f, textWidth, item.caption) + 2 * kVerticalPadding;
         m_rects.append(QRect(0, y, width(), h));
         y += h + kItemSpacing;
     }
@@ -251,8 +252,8 @@ void ButtonList::paintEvent(QPaintEvent*)
         f.setUnderline(underline);
         p.setFont(f);
         p.setPen(color);
-        layoutCaption(&p, f, r.adjusted(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding),
-                      m_items[i].caption);
+        drawCaption(p, r.adjusted(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding),
+                    m_items[i].caption);
     }
 
     if (m_dropMark >= 0) {
@@ -267,54 +268,91 @@ void ButtonList::paintEvent(QPaintEvent*)
     }
 }
 
-qreal ButtonList::layoutCaption(QPainter* painter, const QFont& font, const QRect& box, const QString& caption) const
+namespace {
+
+// Lays the text out in lines of the given width, one under another on whole pixels with no
+// leading between them. Drawing stops after the line that fills the box, as drawn text does.
+// Returns the height of the lines laid out and the widest line's width.
+std::pair<qreal, qreal> layOutAtFontHeight(QTextLayout& layout, Qt::LayoutDirection direction, int width,
+                                           qreal stopAt)
 {
-    const bool wrap = m_options & WordWrap;
-    if (!wrap || !(m_options & FontHeightLines)) {
-        const int lines = wrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
-        if (painter) {
-            QRect drawn;
-            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | lines, caption, &drawn);
-            return drawn.height();
-        }
-        return QFontMetrics(font).boundingRect(box, lines, caption).height();
-    }
-    // Lines set one under another, each on a whole pixel, as the painter sets wrapped text,
-    // but with no leading between them.
-    QString text = caption;
-    text.replace(u'\n', QChar::LineSeparator);  // a line break in a caption breaks the line, as drawn text does
-    QTextLayout layout(text, font, painter ? painter->device() : nullptr);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
-    if (painter)
-        option.setTextDirection(painter->layoutDirection());
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
     qreal height = 0;
-    qreal width = 0;
+    qreal widest = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(0, box.width()));
+        line.setLineWidth(std::max(0, width));
         height = std::ceil(height);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
-        width = std::max(width, line.naturalTextWidth());
+        widest = std::max(widest, line.naturalTextWidth());
+        if (height >= stopAt)
+            break;
     }
     layout.endLayout();
-    if (!painter)
-        return height;
-    // Centred vertically on a whole pixel; cut to the box only where it overflows.
-    const qreal top = -qRound(-(box.height() - height) / 2);
-    const QRectF bounds(box.x(), box.y() + top, width, height);
-    const bool clip = !QRectF(box).contains(bounds);
-    if (clip) {
-        painter->save();
-        painter->setClipRect(box, Qt::IntersectClip);
+    return {height, widest};
+}
+
+// The text as drawn text reads it: a line break breaks the line; a carriage return and a tab
+// are blanks.
+QString asDrawn(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'\r' || c == u'\t')
+            c = u' ';
     }
-    layout.draw(painter, QPointF(box.x(), box.y() + top));
+    return result;
+}
+
+}  // namespace
+
+qreal wrappedHeightAtFontHeight(const QFont& font, int width, const QString& text)
+{
+    QTextLayout layout(asDrawn(text), font);
+    return layOutAtFontHeight(layout, QGuiApplication::layoutDirection(), width,
+                              std::numeric_limits<qreal>::infinity())
+        .first;
+}
+
+void drawWrappedAtFontHeight(QPainter& painter, const QRect& box, const QString& text)
+{
+    QTextLayout layout(asDrawn(text), painter.font(), painter.device());
+    const auto [height, width] = layOutAtFontHeight(layout, painter.layoutDirection(), box.width(), box.height());
+    // Centred vertically; cut to the box only where it overflows.
+    const qreal top = (box.height() - height) / 2;
+    const bool clip = !QRectF(box).contains(QRectF(box.x(), box.y() + top, width, height));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    layout.draw(&painter, QPointF(box.x(), box.y() + top));
     if (clip)
-        painter->restore();
-    return height;
+        painter.restore();
+}
+
+int ButtonList::captionHeight(const QFont& font, int width, const QString& caption) const
+{
+    if ((m_options & WordWrap) && (m_options & FontHeightLines))
+        return int(std::ceil(wrappedHeightAtFontHeight(font, width, caption)));
+    const int lines = (m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), lines, caption).height();
+}
+
+void ButtonList::drawCaption(QPainter& painter, const QRect& box, const QString& caption) const
+{
+    if ((m_options & WordWrap) && (m_options & FontHeightLines)) {
+        drawWrappedAtFontHeight(painter, box, caption);
+        return;
+    }
+    const int lines = (m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | lines, caption);
 }
 
 void ButtonList::mousePressEvent(QMouseEvent* event)

@@ -21,6 +21,13 @@ namespace tyz {
 
 class ButtonBar;
 
+// Word-wrapped text whose lines follow one another at the font's height, with no leading:
+// its height at a width, and the text drawn in a box (in the painter's font) left-aligned and
+// centred vertically. Both come out as QPainter::drawText gives wrapped text in a font whose
+// leading is 0.
+qreal wrappedHeightAtFontHeight(const QFont& font, int width, const QString& text);
+void drawWrappedAtFontHeight(QPainter& painter, const QRect& box, const QString& text);
+
 struct ButtonListItem {
     QString caption;
     QString link;  // the name of the page it shows (abcPageN); empty: none
@@ -103,8 +110,9 @@ private:
     void updateArrows();
     QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void setHot(int index);
-    // The caption's text in its box: measured (painter null) or drawn. Returns its height.
-    qreal layoutCaption(QPainter* painter, const QFont& font, const QRect& box, const QString& caption) const;
+    // A caption's text: its height at the given width, and the text drawn in its box.
+    int captionHeight(const QFont& font, int width, const QString& caption) const;
+    void drawCaption(QPainter& painter, const QRect& box, const QString& caption) const;
 
     QList<ButtonListItem> m_items;
     QList<QRect> m_rects;  // unscrolled

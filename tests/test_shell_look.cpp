@@ -76,11 +76,13 @@ TEST(Look, TheProgramStyleDrawsTheBaseStylesPictures)
     EXPECT_EQ(form->menuBar()->style(), style);
     QStyle* base = style->baseStyle();
     QStyle* program = style;
-    const auto drawn = [](const QIcon& icon, int side) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    // Drawn into a square of the side, on a screen of the pixel ratio.
+    const auto drawn = [](const QIcon& icon, int side, qreal ratio = 1.0) {
+        QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        icon.paint(&painter, image.rect());
+        icon.paint(&painter, QRect(0, 0, side, side));
         return image;
     };
     for (QStyle::StandardPixmap pixmap :
@@ -90,10 +92,15 @@ TEST(Look, TheProgramStyleDrawsTheBaseStylesPictures)
         const QIcon theirs = base->standardIcon(pixmap);
         EXPECT_FALSE(ours.isNull()) << pixmap;
         EXPECT_EQ(ours.availableSizes(), theirs.availableSizes()) << pixmap;
-        for (int side : {8, 16, 24, 32}) {
+        for (int side : {8, 12, 16, 24, 32}) {
             EXPECT_EQ(ours.actualSize(QSize(side, side)), theirs.actualSize(QSize(side, side))) << pixmap;
-            EXPECT_EQ(ours.pixmap(side).toImage(), theirs.pixmap(side).toImage()) << pixmap << " " << side;
-            EXPECT_EQ(drawn(ours, side), drawn(theirs, side)) << pixmap << " " << side;
+            for (qreal ratio : {1.0, 1.25, 2.0}) {
+                const QPixmap a = ours.pixmap(QSize(side, side), ratio);
+                const QPixmap b = theirs.pixmap(QSize(side, side), ratio);
+                EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << pixmap << " " << side << " " << ratio;
+                EXPECT_EQ(a.toImage(), b.toImage()) << pixmap << " " << side << " " << ratio;
+                EXPECT_EQ(drawn(ours, side, ratio), drawn(theirs, side, ratio)) << pixmap << " " << side << " " << ratio;
+            }
         }
         // A copy of the icon draws the same.
         const QIcon copy = ours;

@@ -11,6 +11,11 @@
 #include "shell/TyzMainFrm.h"
 
 #include <QApplication>
+#include <cmath>
+#include <QPainter>
+#include <QImage>
+#include <QFontMetricsF>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -582,4 +587,73 @@ TEST(Navigator, ClassicListsSetWrappedLinesAtTheFontsHeight)
         EXPECT_EQ(l.itemRect(2).height() - l.itemRect(0).height(), step) << classic;
         EXPECT_EQ(l.itemRect(3).height(), l.itemRect(0).height()) << classic;
     }
+}
+
+// Text set at the font's height comes out exactly as the painter draws wrapped text in a font
+// whose leading is 0: the same height, the same pixels, whether the box fits the text, has room
+// to spare or cuts it off, for line breaks, carriage returns and tabs, underlined or not, on
+// screens of any pixel ratio.
+TEST(Navigator, TextAtTheFontsHeightDrawsAsThePainterDoesWithoutLeading)
+{
+    QFont font;
+    bool found = false;
+    for (const char* family : {"DejaVu Sans", "Liberation Sans", "Tahoma"}) {
+        for (int pixels : {13, 11, 12, 14}) {
+            font = QFont(QString::fromLatin1(family));
+            font.setPixelSize(pixels);
+            if (QFontInfo(font).family() == QString::fromLatin1(family) && QFontMetricsF(font).leading() == 0) {
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    if (!found)
+        GTEST_SKIP() << "no font here has no leading";
+
+    const QStringList captions = {
+        QStringLiteral("Балка"),
+        QStringLiteral("Двутавры стальные горячекатанные с паралельными гранями полок"),
+        QStringLiteral("Уголок\nравнополочный"),
+        QStringLiteral("Лист\r\nрифлёный"),
+        QStringLiteral("Круг\tстальной калиброванный"),
+        QStringLiteral("Оченьдлинноесловобезпробелов кг"),
+        QString(),
+    };
+    int checked = 0;
+    for (qreal ratio : {1.0, 1.25})
+        for (bool underline : {false, true})
+            for (const QString& caption : captions)
+                for (int width : {20, 61, 148}) {
+                    QFont f = font;
+                    f.setUnderline(underline);
+                    const int fits = QFontMetrics(f).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, caption).height();
+                    ASSERT_EQ(int(std::ceil(wrappedHeightAtFontHeight(f, width, caption))), fits)
+                        << caption.toStdString() << " " << width;
+                    // Fitting, with room to spare, and too low by part of a line, a line or more.
+                    for (int extra : {0, 1, 2, 5, -1, -4, -12, -fits / 2}) {
+                        const QRect box(3, 4, width, std::max(1, fits + extra));
+                        QImage drawn(QSize(width + 20, box.height() + 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+                        drawn.setDevicePixelRatio(ratio);
+                        drawn.fill(Qt::white);
+                        QImage ours = drawn;
+                        {
+                            QPainter p(&drawn);
+                            p.setFont(f);
+                            p.setPen(Qt::black);
+                            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+                        }
+                        {
+                            QPainter p(&ours);
+                            p.setFont(f);
+                            p.setPen(Qt::black);
+                            drawWrappedAtFontHeight(p, box, caption);
+                        }
+                        ASSERT_EQ(ours, drawn) << caption.toStdString() << " width " << width << " extra " << extra
+                                               << " ratio " << ratio << " underline " << underline;
+                        ++checked;
+                    }
+                }
+    EXPECT_GT(checked, 500);
 }
