@@ -339,20 +339,22 @@ void drawWrappedAtFontHeight(QPainter& painter, const QRect& box, const QString&
 
 int ButtonList::captionHeight(const QFont& font, int width, const QString& caption) const
 {
-    if ((m_options & WordWrap) && (m_options & FontHeightLines))
+    if (m_options.testFlags(WordWrap | FontHeightLines))
         return int(std::ceil(wrappedHeightAtFontHeight(font, width, caption)));
-    const int lines = (m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
-    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), lines, caption).height();
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), captionLines(), caption).height();
 }
 
 void ButtonList::drawCaption(QPainter& painter, const QRect& box, const QString& caption) const
 {
-    if ((m_options & WordWrap) && (m_options & FontHeightLines)) {
+    if (m_options.testFlags(WordWrap | FontHeightLines))
         drawWrappedAtFontHeight(painter, box, caption);
-        return;
-    }
-    const int lines = (m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | lines, caption);
+    else
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | captionLines(), caption);
+}
+
+int ButtonList::captionLines() const
+{
+    return (m_options & WordWrap) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
 }
 
 void ButtonList::mousePressEvent(QMouseEvent* event)

@@ -113,6 +113,7 @@ private:
     // A caption's text: its height at the given width, and the text drawn in its box.
     int captionHeight(const QFont& font, int width, const QString& caption) const;
     void drawCaption(QPainter& painter, const QRect& box, const QString& caption) const;
+    int captionLines() const;  // the text flag for the painter: wrapped or single line
 
     QList<ButtonListItem> m_items;
     QList<QRect> m_rects;  // unscrolled
