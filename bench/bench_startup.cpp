@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "shell/AnimationFrame.h"

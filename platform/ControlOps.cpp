@@ -1,7 +1,7 @@
 #include "platform/ControlOps.h"
 
 #include "platform/Controls.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 
 #include <QAbstractButton>
 #include <QDialog>

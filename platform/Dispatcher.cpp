@@ -1,6 +1,6 @@
 #include "platform/Dispatcher.h"
 
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 
 #include <QString>
 #include <cstdio>

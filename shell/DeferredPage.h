@@ -7,7 +7,7 @@
 // Once built, the page the catalogue's factory makes fills this one and takes every
 // event over its surface; this page stays the frame's page, so a pointer to it stays good.
 
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 #include "platform/Controls.h"
 
 

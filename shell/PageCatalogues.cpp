@@ -1,11 +1,11 @@
 #include "shell/PageCatalogues.h"
 
-#include "pages/nonferrous/NonferrousCatalog.h"
-#include "pages/nonferrous/WireCatalog.h"
-#include "pages/pipes/PipeCatalog.h"
-#include "pages/rolled/RolledCatalog.h"
-#include "pages/seamless/SeamlessCatalog.h"
-#include "pages/shapes/ShapesPages.h"
+#include "pages/nonferrous/NonferrousCatalogue.h"
+#include "pages/nonferrous/WireCatalogue.h"
+#include "pages/pipes/PipeCatalogue.h"
+#include "pages/rolled/RolledCatalogue.h"
+#include "pages/seamless/SeamlessCatalogue.h"
+#include "pages/shapes/ShapesCatalogue.h"
 
 namespace tyz {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 
 namespace tyz {
 

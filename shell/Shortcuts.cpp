@@ -1,6 +1,6 @@
 #include "shell/Shortcuts.h"
 
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 #include "shell/Pictures.h"
 #include "shell/Settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "pages/common/Boxes.h"
 #include "pages/seamless/ToleranceDialog.h"
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "platform/Dispatcher.h"

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 
 class QAction;
 class QMenu;

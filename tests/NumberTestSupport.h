@@ -7,8 +7,8 @@
 #include <QChar>
 #include <QString>
 
-#include "pages/common/NumberText.h"
-#include "platform/Exceptions.h"
+#include "numbers/NumberText.h"
+#include "numbers/Exceptions.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 #include "platform/Controls.h"
 #include "shell/TyzMainFrm.h"
 

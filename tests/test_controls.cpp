@@ -14,7 +14,7 @@
 #include "pages/common/Boxes.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 #include "platform/Fonts.h"
 
 using namespace tyz;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "NumberTestSupport.h"
-#include "pages/common/NumberText.h"
-#include "platform/Exceptions.h"
+#include "numbers/NumberText.h"
+#include "numbers/Exceptions.h"
 
 using namespace tyz;
 using testing_support::messageOf;

@@ -11,7 +11,7 @@
 #include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "pages/nonferrous/BarFormulas.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 #include "platform/StatusBar.h"
 #include "shell/StatusLine.h"
 #include "shell/TyzMainFrm.h"

@@ -9,7 +9,7 @@
 #include "PageTestSupport.h"
 #include "pages/common/CalculationPage.h"
 #include "pages/common/FormulaPage.h"
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 #include "shell/AnimationFrame.h"
 #include "shell/TyzMainFrm.h"
 

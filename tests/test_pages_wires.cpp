@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "pages/common/FormulaPage.h"
 #include "pages/nonferrous/WireFormulas.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 #include "shell/AnimationFrame.h"
 #include "shell/TyzMainFrm.h"
 

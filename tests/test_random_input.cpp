@@ -22,7 +22,7 @@
 
 #include "PageTestSupport.h"
 #include "pages/common/CalculationPage.h"
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
 #include "shell/AnimationFrame.h"

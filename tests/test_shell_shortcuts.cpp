@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 #include "shell/Settings.h"
 #include "shell/Shortcuts.h"
 #include "shell/TyzMainFrm.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "pages/common/CalculationPage.h"
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 
 namespace tyz {
 

@@ -151,10 +151,6 @@ inline PageDecl withRoles(const SingleListNames& n, PageDecl decl)
     return decl;
 }
 
-}  // namespace tyz
-
-namespace tyz {
-
 // The caption sets of length pages, by mode.
 inline constexpr CaptionTexts kMassByLength = {"Длина:", "метры", "Масса:", "килограммы"};
 inline constexpr CaptionTexts kLengthByMass = {"Масса:", "килограммы", "Длина:", "метры"};

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace tyz {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pipe pages: their declarations and the functions that build them.
 
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 #include "pages/common/PageDecl.h"
 
 namespace tyz {

@@ -6,7 +6,7 @@
 #include "pages/pipes/PipePages.h"
 #include "pages/pipes/PipeTables.h"
 #include "platform/ControlOps.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 
 namespace tyz {
 

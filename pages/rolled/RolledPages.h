@@ -1,7 +1,7 @@
 #pragma once
 // The pages of rolled bars, rods, strip and tape, and the size tables they share.
 
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 #include "pages/common/PageDecl.h"
 
 namespace tyz {

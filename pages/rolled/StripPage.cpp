@@ -6,7 +6,7 @@
 #include "pages/common/CalculationPage.h"
 #include "pages/rolled/RolledPages.h"
 #include "platform/ControlOps.h"
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 
 namespace tyz {
 

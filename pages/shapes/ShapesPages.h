@@ -3,10 +3,8 @@
 // reinforcing bar, steel balls, checker plate, tinplate, steel nuts and building nails.
 // Each page is its declaration; the pages with behaviour of their own have a factory.
 
-#include <span>
-
 #include "pages/common/CountPages.h"
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 #include "pages/common/PageDecl.h"
 
 class QWidget;
@@ -14,9 +12,6 @@ class QWidget;
 namespace tyz {
 
 class Page;
-
-// Every page of the family, by its page name.
-std::span<const PageEntry> shapesPages();
 
 // I-beams.
 const PageDecl& hotRolledIBeamPage();

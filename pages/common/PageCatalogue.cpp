@@ -1,4 +1,4 @@
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 
 #include "pages/common/CalculationPage.h"
 

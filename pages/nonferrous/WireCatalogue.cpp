@@ -1,4 +1,4 @@
-#include "pages/nonferrous/WireCatalog.h"
+#include "pages/nonferrous/WireCatalogue.h"
 
 #include "pages/nonferrous/WirePages.h"
 

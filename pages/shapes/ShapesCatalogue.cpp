@@ -1,3 +1,5 @@
+#include "pages/shapes/ShapesCatalogue.h"
+
 #include "pages/shapes/ShapesPages.h"
 
 namespace tyz {

@@ -1,4 +1,4 @@
-#include "pages/rolled/RolledCatalog.h"
+#include "pages/rolled/RolledCatalogue.h"
 
 #include "pages/rolled/RolledPages.h"
 

@@ -1,4 +1,4 @@
-#include "pages/seamless/SeamlessCatalog.h"
+#include "pages/seamless/SeamlessCatalogue.h"
 
 #include "pages/seamless/SeamlessPipePage.h"
 

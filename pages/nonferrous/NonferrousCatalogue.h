@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "pages/common/PageCatalog.h"
+#include "pages/common/PageCatalogue.h"
 
 namespace tyz {
 

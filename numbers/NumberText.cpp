@@ -1,6 +1,6 @@
-#include "pages/common/NumberText.h"
+#include "numbers/NumberText.h"
 
-#include "platform/Exceptions.h"
+#include "numbers/Exceptions.h"
 
 #include <QLocale>
 #include <charconv>

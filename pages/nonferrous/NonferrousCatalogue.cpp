@@ -1,4 +1,4 @@
-#include "pages/nonferrous/NonferrousCatalog.h"
+#include "pages/nonferrous/NonferrousCatalogue.h"
 
 #include "pages/nonferrous/NonferrousPages.h"
 

@@ -1,4 +1,4 @@
-#include "pages/pipes/PipeCatalog.h"
+#include "pages/pipes/PipeCatalogue.h"
 #include "pages/pipes/PipePages.h"
 
 namespace tyz {
