@@ -1,12 +1,13 @@
 // The rod tables: square rod, 65 sides from 6 to 200 mm, and round rod, 99 diameters from
 // 5 to 270 mm.
 //
-// Made by a rule: the mass of a metre is a^2 x 7.85 / 1000 kg for the square's side a, and
-// 0.785 x d^2 x 7.85 / 1000 kg for the round's diameter d (pi/4 taken as 0.785), both in
-// millimetres, rounded with halves up to three decimals below 1 kg and to two decimals from
-// 1 kg on (nine square sides land exactly on a half). The metres per kilogram are 1 divided
-// by the rounded mass, rounded to five decimals with halves up. Computed once in exact
-// decimal arithmetic and written here as decimal literals.
+// Written by tools/size_tables.py from a rule, without exceptions: the mass of a metre is
+// a^2 x 7.85 / 1000 kg for the square's side a, and 0.785 x d^2 x 7.85 / 1000 kg for the
+// round's diameter d (pi/4 taken as 0.785), both in millimetres, rounded with halves up to
+// three decimals below 1 kg and to two decimals from 1 kg on (nine square sides land exactly
+// on a half). The metres per kilogram are 1 divided by the rounded mass, rounded to five
+// decimals with halves up. Computed in exact decimal arithmetic and written here as decimal
+// literals. Change the script and run it again instead of editing this file.
 
 #include "pages/rolled/RolledPages.h"
 

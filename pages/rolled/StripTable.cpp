@@ -1,11 +1,13 @@
-// The steel strip table: 37 widths, each with the first of the 24 standard thicknesses.
+// The steel strip table: 37 widths, each with a run of the 24 standard thicknesses from the
+// thinnest.
 //
-// Made by a rule, not typed in: the mass of a metre is width x thickness x 0.00785 kg
-// (steel of 7850 kg per cubic metre), rounded to hundredths with halves rounded up, and
-// the metres per kilogram are 1 divided by that rounded mass, rounded to five decimals
-// with halves up. The values were computed once in exact decimal arithmetic (71 products
-// land exactly on a half, which binary floating point cannot see) and are written here as
-// the decimal literals they came to.
+// Written by tools/size_tables.py from a rule, not typed in: the mass of a metre is width x
+// thickness x 0.00785 kg (steel of 7850 kg per cubic metre), rounded to hundredths with
+// halves rounded up, and the metres per kilogram are 1 divided by that rounded mass, rounded
+// to five decimals with halves up. The values are computed in exact decimal arithmetic (71
+// products land exactly on a half, which binary floating point cannot see) and written here
+// as the decimal literals they come to. Change the script and run it again instead of
+// editing this file.
 
 #include "pages/rolled/RolledPages.h"
 
