@@ -117,6 +117,19 @@ void PrintTo(const RepickCase& c, std::ostream* os) { *os << c.page << ' ' << c.
 constexpr const char* kNotChosen = "Не выбрано";
 constexpr const char* kNoChoice = "Нет выбора";
 
+// Both lists chosen and a result calculated, on the pages with two rows below.
+const std::vector<Step> kNailCalculated = {
+    pick("ComboBox35", "1,8"), pick("ComboBox36", "60"), type("Edit54", "3"), press("Button56")};
+const std::vector<Step> kTinplateCalculated = {pickAt("ComboBox32", 1), pickAt("ComboBox33", 1), press("Button51")};
+const std::vector<Step> kSpiralCalculated = {
+    pick("ComboBox46", "159"), pick("ComboBox47", "3.5"), type("Edit70", "5"), press("Button71")};
+const std::vector<Step> kStraightCalculated = {
+    pick("ComboBox48", "51"), pick("ComboBox49", "3.0"), type("Edit73", "5"), press("Button74")};
+const std::vector<Step> kCastIronCalculated = {
+    pick("ComboBox50", "65"), pick("ComboBox51", "7.4"), type("Edit74", "5"), press("Button75")};
+const std::vector<Step> kSquarePipeCalculated = {
+    pick("ComboBox55", "10"), pick("ComboBox56", "1.0"), press("Button83")};
+
 const RepickCase kCases[] = {
     // Steel strip: the width's click refills the thicknesses, its change clears the page; the
     // pick itself stands. A thickness change starts the quantity over.
@@ -128,10 +141,10 @@ const RepickCase kCases[] = {
      {{"Edit15", "1"}}},
     // Building nails: a diameter change clears the page before it refills the lengths; a
     // length change starts quantity and result over.
-    {"abcPage28", {pick("ComboBox35", "1,8"), pick("ComboBox36", "60"), type("Edit54", "3"), press("Button56")},
+    {"abcPage28", kNailCalculated,
      "ComboBox35", {},
      {{"ComboBox36", kNotChosen, -1}, {"Edit54", "1"}, {"Edit55", ""}}},
-    {"abcPage28", {pick("ComboBox35", "1,8"), pick("ComboBox36", "60"), type("Edit54", "3"), press("Button56")},
+    {"abcPage28", kNailCalculated,
      "ComboBox36", {},
      {{"Edit54", "1"}, {"Edit55", ""}}},
     // Square and round rods, railway and crane rails: a size change starts the input over.
@@ -175,10 +188,10 @@ const RepickCase kCases[] = {
      {{"ComboBox27", nullptr, -1}}},
     // Tinplate: a size change drops the chosen thickness; a thickness change empties both
     // results.
-    {"abcPage27", {pickAt("ComboBox32", 1), pickAt("ComboBox33", 1), press("Button51")},
+    {"abcPage27", kTinplateCalculated,
      "ComboBox32", {},
      {{"ComboBox33", kNotChosen, -1}}},
-    {"abcPage27", {pickAt("ComboBox32", 1), pickAt("ComboBox33", 1), press("Button51")},
+    {"abcPage27", kTinplateCalculated,
      "ComboBox33", {},
      {{"Edit51", ""}, {"Edit50", ""}}},
     // Water-and-gas pipe: the mode switch selects the bore placeholder; picking it again runs
@@ -193,31 +206,31 @@ const RepickCase kCases[] = {
      {{.control = "CheckBox1", .enabled = true}}},
     // Spiral-seam and straight-seam welded pipes: a diameter change selects the walls' item 0,
     // starts quantity and result over and refills the walls; a wall change starts them over.
-    {"abcPage36", {pick("ComboBox46", "159"), pick("ComboBox47", "3.5"), type("Edit70", "5"), press("Button71")},
+    {"abcPage36", kSpiralCalculated,
      "ComboBox46", {},
      {{"ComboBox47", kNoChoice, -1}, {"Edit70", "1"}, {"Edit71", ""}}},
-    {"abcPage36", {pick("ComboBox46", "159"), pick("ComboBox47", "3.5"), type("Edit70", "5"), press("Button71")},
+    {"abcPage36", kSpiralCalculated,
      "ComboBox47", {},
      {{"Edit70", "1"}, {"Edit71", ""}}},
-    {"abcPage37", {pick("ComboBox48", "51"), pick("ComboBox49", "3.0"), type("Edit73", "5"), press("Button74")},
+    {"abcPage37", kStraightCalculated,
      "ComboBox48", {},
      {{"ComboBox49", kNoChoice, -1}, {"Edit73", "1"}, {"Edit72", ""}}},
-    {"abcPage37", {pick("ComboBox48", "51"), pick("ComboBox49", "3.0"), type("Edit73", "5"), press("Button74")},
+    {"abcPage37", kStraightCalculated,
      "ComboBox49", {},
      {{"Edit73", "1"}, {"Edit72", ""}}},
     // Cast-iron pipe: a bore change puts the walls back to their start text; a wall change
     // empties the result and keeps the quantity.
-    {"abcPage38", {pick("ComboBox50", "65"), pick("ComboBox51", "7.4"), type("Edit74", "5"), press("Button75")},
+    {"abcPage38", kCastIronCalculated,
      "ComboBox50", {},
      {{"ComboBox51", kNotChosen, -1}}},
-    {"abcPage38", {pick("ComboBox50", "65"), pick("ComboBox51", "7.4"), type("Edit74", "5"), press("Button75")},
+    {"abcPage38", kCastIronCalculated,
      "ComboBox51", {},
      {{"Edit75", ""}}},
     // Square pipe: likewise, the quantity is not touched by either.
-    {"abcPage42", {pick("ComboBox55", "10"), pick("ComboBox56", "1.0"), press("Button83")},
+    {"abcPage42", kSquarePipeCalculated,
      "ComboBox55", {},
      {{"ComboBox56", kNotChosen, -1}}},
-    {"abcPage42", {pick("ComboBox55", "10"), pick("ComboBox56", "1.0"), press("Button83")},
+    {"abcPage42", kSquarePipeCalculated,
      "ComboBox56", {},
      {{"Edit84", ""}}},
     // Seamless pipe: as on the water-and-gas page; the calculation then also tells that no
