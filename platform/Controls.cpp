@@ -61,7 +61,8 @@ void Button::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
-        animateClick();
+        // At once: a deferred click would let a mouse click that follows run first.
+        click();
         event->accept();
         return;
     }
@@ -249,6 +250,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     connect(this, qOverload<int>(&QComboBox::activated), this, &ComboBox::userPicked);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userTyped);
+    // Installed after the drop-down's own filter, so it sees the keys first.
+    view()->installEventFilter(this);
 }
 
 QString ComboBox::text() const { return lineEdit()->text(); }
@@ -325,10 +328,11 @@ void ComboBox::addListItem(const QString& text)
 
 void ComboBox::userPicked(int index)
 {
+    // A pick of the item already chosen is a pick like any other: the page's handlers run
+    // again (a page may have changed what they reset since). Qt raises no activation for a
+    // key that moves to no other item.
     if (index < 0 || index >= count())
         return;
-    if (index == m_selected && text() == itemText(index))
-        return;  // the item already chosen: nothing changes
     m_selected = index;
     setEditText(itemText(index));
     ++m_pickDepth;
@@ -366,6 +370,24 @@ void ComboBox::showPopup()
         view()->selectionModel()->clear();
         view()->update();
     }
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's drop-down swallows Return and Enter while no row is marked and stays open; a
+    // desktop drop-down closes and picks nothing. The key is claimed from the shortcut
+    // handling first, so that its press comes here while the drop-down is still open.
+    if (watched == view() && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !view()->currentIndex().isValid()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                hidePopup();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event)

@@ -54,7 +54,8 @@ public:
 
 protected:
     // A focused button is pressed by Enter as well as by the space bar, as desktop users
-    // expect of a push button outside a dialog too.
+    // expect of a push button outside a dialog too: Enter clicks it at once, the space bar
+    // on its release.
     void keyPressEvent(QKeyEvent* event) override;
 };
 
@@ -119,7 +120,8 @@ private:
 };
 
 // An editable drop-down list with the selection rules of the program's size lists:
-// - a pick from the drop-down or an arrow key selects, shows the text, raises click then change;
+// - a pick from the drop-down or an arrow key selects, shows the text, raises click then change,
+//   also for the item already chosen; an arrow key that reaches no other item picks nothing;
 // - typed text raises change only and leaves no selection;
 // - writes from code raise nothing; writing a text different from the shown one drops the
 //   selection, except while the handlers of a pick from this very list run: the pick stands.
@@ -139,12 +141,14 @@ public:
     Handler onClick;
     Handler onChange;
 
-    // With no item selected the drop-down opens with no row marked.
+    // With no item selected the drop-down opens with no row marked; Return or Enter there
+    // closes it with nothing picked.
     void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;  // keys in the open drop-down
 
 private:
     void userPicked(int index);

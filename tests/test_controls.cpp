@@ -70,6 +70,40 @@ TEST_F(Fixture, ArrowKeysOnTheClosedListPickToo)
     EXPECT_EQ(list->text(), QStringLiteral("12"));
 }
 
+TEST_F(Fixture, APickOfTheChosenItemRaisesClickThenChangeAgain)
+{
+    pickItem(list, 2);
+    events.clear();
+    // By the mouse.
+    pickItem(list, 2);
+    EXPECT_EQ(events, QStringList({"click:2", "change:2"}));
+    // By the keyboard: the drop-down opens on the chosen row, Return picks it.
+    events.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    ASSERT_EQ(view->currentIndex().row(), 2);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    EXPECT_EQ(events, QStringList({"click:2", "change:2"}));
+    EXPECT_EQ(list->selectedIndex(), 2);
+    EXPECT_EQ(list->text(), QStringLiteral("12"));
+}
+
+TEST_F(Fixture, AnArrowKeyThatLandsOnNoOtherItemIsNoPick)
+{
+    list->setFocus();
+    for (const auto& [item, key] : {std::pair{3, Qt::Key_Down}, std::pair{0, Qt::Key_Up}}) {
+        pickItem(list, item);
+        events.clear();
+        QTest::keyClick(list, key);
+        EXPECT_TRUE(events.isEmpty()) << item;
+        EXPECT_EQ(list->selectedIndex(), item);
+        EXPECT_EQ(list->text(), list->itemText(item));
+    }
+}
+
 TEST_F(Fixture, TypedTextRaisesChangeOnlyAndLeavesNoSelection)
 {
     pickItem(list, 1);
@@ -227,6 +261,28 @@ TEST_F(Fixture, TheDropDownMarksOnlyTheSelectedItem)
     list->hidePopup();
 }
 
+TEST_F(Fixture, ReturnInADropDownWithNoRowMarkedClosesItWithNothingPicked)
+{
+    QAbstractItemView* view = list->view();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        // Typed text: no item is selected.
+        list->setFocus();
+        list->lineEdit()->end(false);
+        typeText(list, QStringLiteral("55"));
+        const QString typed = list->text();
+        events.clear();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); })) << key;
+        EXPECT_FALSE(view->currentIndex().isValid()) << key;
+        QTest::keyClick(view, key);
+        EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 1000)) << key;
+        EXPECT_TRUE(events.isEmpty()) << key;
+        EXPECT_EQ(list->selectedIndex(), -1) << key;
+        EXPECT_EQ(list->text(), typed) << key;
+        list->hidePopup();
+    }
+}
+
 TEST(ControlOps, NoListHasNothingSelected) { EXPECT_EQ(ReadSelectedIndex(nullptr), -1); }
 
 TEST_F(Fixture, TheModeSelectorRaisesClickOnlyForTheOtherItem)
@@ -311,6 +367,30 @@ TEST_F(Fixture, EnterOrSpaceOnTheFocusedButtonPressesIt)
     QTest::keyClick(list, Qt::Key_Return);
     QTest::qWait(200);
     EXPECT_TRUE(events.filter(QStringLiteral("button")).isEmpty());
+}
+
+TEST_F(Fixture, ReturnClicksAtOnceAndSpaceOnItsRelease)
+{
+    // Another button, clicked by the mouse right after the key: the key's click comes first.
+    auto* other = new Button(&window);
+    other->setGeometry(100, 200, 75, 25);
+    other->onClick = [this] { events << QStringLiteral("other"); };
+    other->show();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        events.clear();
+        button->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
+        QTest::keyClick(button, key);
+        clickWidget(other);
+        QTest::qWait(150);
+        EXPECT_EQ(events, QStringList({"button", "other"})) << key;
+    }
+    events.clear();
+    button->setFocus();
+    QTest::keyPress(button, Qt::Key_Space);
+    EXPECT_TRUE(events.isEmpty());
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_EQ(events, QStringList({"button"}));
 }
 
 TEST_F(Fixture, AnEscapingExceptionReachesTheErrorBoxAndNeverTheEventLoop)

@@ -1,13 +1,17 @@
 // Random user input over every page of the main window that has controls: clicks, key
-// presses and list picks in an order drawn from a fixed seed, with hostile quantities, mode
-// switches and clears. Whatever happens, a box may only carry one of the program's own
-// messages, no exception may escape, and a calculation that shows no box never leaves
-// "NAN", "INF" or an empty result behind. Pages are found from the main window, so pages
-// added later are covered without a change here. Set TYZ_RANDOM_SEED to try other orders.
+// presses, list picks by mouse and by keyboard, in an order drawn from a fixed seed, with
+// hostile quantities, mode switches and clears. Whatever happens, a box may only carry one of
+// the program's own messages, no exception may escape, no drop-down stays open, and a
+// calculation that shows no box never leaves "NAN", "INF" or an empty result behind. Work that
+// an action leaves queued (posted events, a button's timer) runs before its result is judged.
+// Pages are found from the main window, so pages added later are covered without a change
+// here; every catalogue page must be among them. Set TYZ_RANDOM_SEED to try other orders.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -19,6 +23,8 @@
 
 #include <chrono>
 #include <random>
+#include <set>
+#include <string>
 
 #include "PageTestSupport.h"
 #include "pages/common/CalculationPage.h"
@@ -27,6 +33,7 @@
 #include "platform/Controls.h"
 #include "shell/AnimationFrame.h"
 #include "shell/DeferredPage.h"
+#include "shell/PageCatalogues.h"
 #include "shell/TyzMainFrm.h"
 
 using namespace testing_support;
@@ -117,6 +124,35 @@ QHash<QWidget*, QString> textsOf(QWidget* page)
     return texts;
 }
 
+// Lets the work an action left queued run: posted events, and a button's pending click or
+// other timer. True when nothing is left waiting and no drop-down is open.
+bool settle(QWidget* page)
+{
+    const auto idle = [page] {
+        if (QApplication::activePopupWidget())
+            return false;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->isDown() || !QAbstractEventDispatcher::instance()->registeredTimers(b).isEmpty())
+                return false;
+        return true;
+    };
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const bool settled = QTest::qWaitFor(idle, 1000);
+    QCoreApplication::processEvents();
+    return settled;
+}
+
+// The names of the catalogue pages.
+std::set<std::string> cataloguePages()
+{
+    std::set<std::string> names;
+    for (const auto& catalogue : pageCatalogues())
+        for (const PageEntry& entry : catalogue)
+            names.insert(entry.name);
+    return names;
+}
+
 class RandomInput : public PageTest {
 protected:
     void enterText(QWidget* field, const QString& text)
@@ -154,7 +190,7 @@ protected:
         const auto pick = [&random](auto& list) { return list[int(random() % std::uint32_t(list.size()))]; };
         *pressed = nullptr;
         for (;;) {
-            switch (random() % 12) {
+            switch (random() % 13) {
             case 10:
             case 11:
                 // A whole calculation as a user makes one: a size, a quantity, calculate.
@@ -239,10 +275,35 @@ protected:
                 target->window()->activateWindow();
                 target->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(target, key);
-                if (key == Qt::Key_Space)
+                if (key == Qt::Key_Space || key == Qt::Key_Return)
                     *pressed = qobject_cast<QAbstractButton*>(target);
                 return QStringLiteral("key %1 on %2").arg(int(key), 0, 16).arg(target->objectName());
             }
+            case 12:
+                // A list opened from the keyboard: Alt+Down, a few arrow keys in the drop-down,
+                // then Return, Enter or Escape.
+                if (!c.lists.isEmpty()) {
+                    QComboBox* list = pick(c.lists);
+                    list->window()->activateWindow();
+                    list->setFocus(Qt::OtherFocusReason);
+                    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+                    QString keys = QStringLiteral("Alt+Down");
+                    QAbstractItemView* view = list->view();
+                    if (list->count() > 0 && QTest::qWaitFor([view] { return view->isVisible(); }, 1000)) {
+                        for (int moves = int(random() % 4); moves > 0; --moves) {
+                            const bool down = random() % 3 != 0;
+                            QTest::keyClick(view, down ? Qt::Key_Down : Qt::Key_Up);
+                            keys += down ? QStringLiteral(", Down") : QStringLiteral(", Up");
+                        }
+                        static const std::pair<Qt::Key, const char*> closers[] = {
+                            {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Escape, "Escape"}};
+                        const auto& [closer, closerName] = closers[random() % std::size(closers)];
+                        QTest::keyClick(view, closer);
+                        keys += QStringLiteral(", ") + QLatin1String(closerName);
+                    }
+                    return QStringLiteral("%1 on %2").arg(keys, list->objectName());
+                }
+                break;
             }
         }
     }
@@ -271,7 +332,7 @@ TEST_F(RandomInput, EveryPageWithControlsSurvivesHostileInput)
     closer.start(5);
 
     const auto started = std::chrono::steady_clock::now();
-    int pagesWalked = 0;
+    std::set<std::string> pagesWalked;
     int numbersShown = 0;
     for (QWidget* framePage : form->pageFrame()->pages()) {
         form->ShowPage(framePage);
@@ -282,7 +343,7 @@ TEST_F(RandomInput, EveryPageWithControlsSurvivesHostileInput)
         const Controls controls = controlsOf(page);
         if (controls.empty())
             continue;
-        ++pagesWalked;
+        pagesWalked.insert(page->objectName().toStdString());
         m_page = page;
 
         // Each page draws from its own sequence, so a new page leaves the others' as they were.
@@ -318,6 +379,14 @@ TEST_F(RandomInput, EveryPageWithControlsSurvivesHostileInput)
             }
             if (log.size() > 12)
                 log.removeFirst();
+            if (!settle(page)) {
+                const QWidget* popup = QApplication::activePopupWidget();
+                ADD_FAILURE() << (popup ? "a drop-down stayed open" : "a button's click stayed pending") << " on "
+                              << where();
+                if (auto* open = QApplication::activePopupWidget())
+                    open->close();
+                break;
+            }
             if (qEnvironmentVariableIsSet("TYZ_RANDOM_TRACE"))
                 std::printf("%s: %s -> %s\n", qPrintable(page->objectName()), qPrintable(log.back()),
                             resultField ? qPrintable(ReadControlText(resultField).left(40)) : "");
@@ -357,10 +426,11 @@ TEST_F(RandomInput, EveryPageWithControlsSurvivesHostileInput)
         }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%d pages, %d actions each, %d boxes, %d numbers calculated, %.1f s\n", pagesWalked,
+    std::printf("%d pages, %d actions each, %d boxes, %d numbers calculated, %.1f s\n", int(pagesWalked.size()),
                 kActionsPerPage, boxes.count(), numbersShown, seconds);
-    // The start page and the built catalogue pages at least.
-    EXPECT_GE(pagesWalked, 20);
+    // Every catalogue page, and no other page has controls.
+    EXPECT_EQ(pagesWalked, cataloguePages());
+    EXPECT_EQ(pagesWalked.size(), 50u);
 }
 
 }  // namespace
