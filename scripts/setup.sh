@@ -8,9 +8,12 @@ case "${1:-}" in
   "") packages+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
   *) echo "usage: $0 [--program-only]" >&2; exit 2 ;;
 esac
+# One query for all: a start with everything in place stays quick.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+  | sed -n 's/ install ok installed$//p' | tr '\n' ' ' || true) "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
