@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build and run the program and its tests.
+# Installs what a fresh Debian machine lacks to build and run the program and its tests and
+# benchmarks; with --program-only, what building and running the program alone needs.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-wine fonts-liberation)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation)
+case "${1:-}" in
+  --program-only) ;;
+  "") packages+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  *) echo "usage: $0 [--program-only]" >&2; exit 2 ;;
+esac
+# One query for all: a start with everything in place stays quick.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+  | sed -n 's/ install ok installed$//p' | tr '\n' ' ' || true) "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""

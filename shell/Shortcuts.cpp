@@ -40,15 +40,39 @@ QString escapeValue(const QString& value)
     return out;
 }
 
-// A folder that the program may write into: a known, absolute place that is not the root
-// of the file system. Without a home of the user's (no HOME, or a relative one) the desktop
-// folders would be guessed at the root or relative to wherever the program was started.
-void checkFolder(const QString& folder)
+// The folder as the system finds it: every "." and ".." taken away and every symbolic link on
+// the way followed. What does not exist yet is kept as written, less its dots.
+QString resolvedFolder(const QString& folder)
 {
-    const QString home = QDir::homePath();
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return folder;
+    QString resolved = QStringLiteral("/");
+    for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u'.')
+            continue;
+        if (part == QStringLiteral("..")) {
+            resolved = QFileInfo(resolved).path();
+            continue;
+        }
+        const QString next = resolved == u'/' ? u'/' + part : resolved + u'/' + part;
+        const QString canonical = QFileInfo(next).canonicalFilePath();
+        resolved = canonical.isEmpty() ? next : canonical;
+    }
+    return resolved;
+}
+
+// A folder that the program may write into: a known, absolute place that is not the root
+// of the file system, once resolved. Without a home of the user's (no HOME, or a relative
+// one) the desktop folders would be guessed at the root or relative to wherever the program
+// was started. Returns the resolved folder, which is where the files are written.
+QString checkedFolder(const QString& folder)
+{
+    const QString home = resolvedFolder(QDir::homePath());
+    const QString resolved = resolvedFolder(folder);
     const bool homeKnown = !home.isEmpty() && !QDir::isRelativePath(home) && !QDir(home).isRoot();
-    if (!homeKnown || folder.isEmpty() || QDir::isRelativePath(folder) || QDir(folder).isRoot())
+    if (!homeKnown || resolved.isEmpty() || QDir::isRelativePath(resolved) || QDir(resolved).isRoot())
         throw Exception(QStringLiteral("Не удалось определить папку для ярлыка"));
+    return resolved;
 }
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
@@ -59,10 +83,11 @@ QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code
                         .arg(what, QDir::toNativeSeparators(path), systemError(code)));
 }
 
-// The files and folders of one command: all of them are written, or none is left behind.
-// Each file is written beside its place under a hidden name and then renamed over the
-// place, which replaces whatever entry stands there (a symbolic link included) without
-// opening it.
+// The files and folders of one command: all of them are written, or every file and folder is
+// left as it was found. Each file is written beside its place under a hidden name and then
+// renamed over the place, which replaces whatever entry stands there (a symbolic link
+// included) without opening it; what stood there is kept aside under a hidden name until
+// every file is in place, and put back if one cannot be.
 class FileTransaction {
 public:
     FileTransaction() = default;
@@ -92,20 +117,9 @@ public:
     // Writes the data under a hidden name beside the path.
     void stage(const QString& path, const QByteArray& data, bool executable, const QString& what)
     {
-        const QFileInfo place(path);
-        Staged file{QFile::encodeName(path), {}, what, path};
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            const QString name = QStringLiteral("/.%1.%2").arg(place.fileName()).arg(
-                QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
-            file.temporary = QFile::encodeName(place.path() + name);
-            fd = ::open(file.temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST)
-                writeFailed(what, path, errno);
-        }
-        if (fd < 0)
-            writeFailed(what, path, EEXIST);
-        m_files.append(file);
+        m_files.append(Staged{QFile::encodeName(path), {}, {}, what, path});
+        Staged& file = m_files.last();
+        const int fd = createHidden(path, what, file.temporary);
         int error = 0;
         for (qsizetype done = 0; done < data.size() && !error;) {
             const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
@@ -136,48 +150,76 @@ public:
         }
         for (Staged& file : m_files) {
             struct stat status {};
-            file.replaces = ::lstat(file.path.constData(), &status) == 0;
+            if (::lstat(file.path.constData(), &status) == 0) {
+                // The name it is set aside under is taken first: renamed onto a name merely
+                // picked, it could replace a file that happens to have that name.
+                ::close(createHidden(file.displayPath, file.what, file.backup));
+                if (::rename(file.path.constData(), file.backup.constData()) != 0) {
+                    const int error = errno;
+                    ::unlink(file.backup.constData());
+                    file.backup.clear();
+                    writeFailed(file.what, file.displayPath, error);
+                }
+            }
             if (::rename(file.temporary.constData(), file.path.constData()) != 0)
                 writeFailed(file.what, file.displayPath, errno);
             file.committed = true;
         }
+        for (const Staged& file : m_files)
+            if (!file.backup.isEmpty())
+                ::unlink(file.backup.constData());
         m_done = true;
     }
 
 private:
+    struct Staged {
+        QByteArray path;
+        QByteArray temporary;
+        QByteArray backup;  // what stood at the path, while the command runs
+        QString what;
+        QString displayPath;
+        bool committed = false;
+    };
+
+    // Creates a new, empty file under a hidden name beside the path; returns it open.
+    static int createHidden(const QString& path, const QString& what, QByteArray& name)
+    {
+        const QFileInfo place(path);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name = QFile::encodeName(place.path() + QStringLiteral("/.%1.%2").arg(place.fileName()).arg(
+                QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0)
+                return fd;
+            if (errno != EEXIST)
+                break;
+        }
+        const int error = errno;
+        name.clear();
+        writeFailed(what, path, error);
+    }
+
     void rollback()
     {
         if (m_done)
             return;
-        for (const Staged& file : m_files) {
-            if (!file.committed)
+        for (qsizetype i = m_files.size(); i-- > 0;) {
+            const Staged& file = m_files[i];
+            if (!file.committed && !file.temporary.isEmpty())
                 ::unlink(file.temporary.constData());
-            else if (!file.replaces)
+            if (!file.backup.isEmpty())
+                ::rename(file.backup.constData(), file.path.constData());
+            else if (file.committed)
                 ::unlink(file.path.constData());
         }
         for (qsizetype i = m_folders.size(); i-- > 0;)
             ::rmdir(QFile::encodeName(m_folders[i]).constData());
     }
 
-    struct Staged {
-        QByteArray path;
-        QByteArray temporary;
-        QString what;
-        QString displayPath;
-        bool replaces = false;
-        bool committed = false;
-    };
     QList<Staged> m_files;
     QStringList m_folders;
     bool m_done = false;
 };
-
-QString iconFolder()
-{
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    checkFolder(dataHome);
-    return dataHome + QStringLiteral("/icons/hicolor/32x32/apps");
-}
 
 QByteArray iconData()
 {
@@ -186,21 +228,6 @@ QByteArray iconData()
     buffer.open(QIODevice::WriteOnly);
     programIcon().save(&buffer, "PNG");
     return png;
-}
-
-// Writes the icon and the launcher that shows it, both or neither.
-void writeLauncher(FileTransaction& files, const QString& target, const QString& linkFile,
-                   const QString& description, const QString& arguments)
-{
-    const QString folder = iconFolder();
-    files.makeFolder(folder);
-    const QString icon = folder + u'/' + QString::fromLatin1(kIconName) + QStringLiteral(".png");
-    files.stage(icon, iconData(), false, QStringLiteral("значок программы"));
-    const QString name = QFileInfo(linkFile).completeBaseName();
-    // Desktops start only launchers that are marked executable.
-    files.stage(linkFile, desktopEntryText(name, target, description, arguments, icon).toUtf8(), true,
-                QStringLiteral("ярлык"));
-    files.commit();
 }
 
 }  // namespace
@@ -257,25 +284,26 @@ QString desktopEntryText(const QString& name, const QString& target, const QStri
     return text;
 }
 
-void CreateShortcut(const QString& target, const QString& linkFile, const QString& description,
-                    const QString& arguments)
-{
-    FileTransaction files;
-    writeLauncher(files, target, linkFile, description, arguments);
-}
-
 QString createProgramShortcut(ShortcutPlace place)
 {
-    const QString folder = shortcutFolderPath(place);
-    checkFolder(folder);
+    // Both folders are resolved and checked before anything is made.
+    const QString folder = checkedFolder(shortcutFolderPath(place));
+    const QString icons = checkedFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        + QStringLiteral("/icons/hicolor/32x32/apps");
     FileTransaction files;
     if (place == ShortcutPlace::ApplicationsMenu)
         files.makeFolder(folder);
     else if (!QFileInfo(folder).isDir())
         throw Exception(QStringLiteral("Папка рабочего стола \"%1\" не найдена").arg(QDir::toNativeSeparators(folder)));
-    const QString target = QCoreApplication::applicationFilePath();
-    const QString linkFile = QDir(folder).absoluteFilePath(shortcutFileName(place));
-    writeLauncher(files, target, linkFile, QString::fromUtf8(kShortcutDescription), QString());
+    files.makeFolder(icons);
+    const QString icon = icons + u'/' + QString::fromLatin1(kIconName) + QStringLiteral(".png");
+    files.stage(icon, iconData(), false, QStringLiteral("значок программы"));
+    const QString linkFile = folder + u'/' + shortcutFileName(place);
+    const QString entry = desktopEntryText(QFileInfo(linkFile).completeBaseName(), QCoreApplication::applicationFilePath(),
+                                           QString::fromUtf8(kShortcutDescription), QString(), icon);
+    // Desktops start only launchers that are marked executable.
+    files.stage(linkFile, entry.toUtf8(), true, QStringLiteral("ярлык"));
+    files.commit();
     return linkFile;
 }
 

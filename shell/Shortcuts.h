@@ -22,14 +22,10 @@ QString desktopEntryText(const QString& name, const QString& target, const QStri
 // Quotes one word of a launcher's command line as the desktop entry format asks.
 QString quoteExecArgument(const QString& argument);
 
-// Writes the program's icon into the user's icon folder and the launcher file that shows
-// it, each replacing whatever stands at its path (a link is replaced, never followed);
-// raises tyz::Exception when either cannot be written, and then leaves neither behind.
-void CreateShortcut(const QString& target, const QString& linkFile, const QString& description,
-                    const QString& arguments);
-
-// The whole command: finds the folder, installs the icon, writes the launcher to the
-// program's executable. Returns the file written; raises tyz::Exception on any failure.
+// The whole command: finds the folder, installs the icon and writes the launcher to the
+// program's executable, each replacing whatever stands at its path (a link is replaced,
+// never followed). Returns the file written; raises tyz::Exception on any failure, and then
+// leaves every file and folder as it found them.
 QString createProgramShortcut(ShortcutPlace place);
 
 }  // namespace tyz

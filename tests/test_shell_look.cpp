@@ -45,8 +45,12 @@ TEST(Look, TheKeyboardReachesTheMenuBar)
     ASSERT_TRUE(actions && help);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
-    // F10 opens the first menu; Right moves on to the next; Escape twice leaves the bar.
+    // F10 marks the first menu and Down opens it; Right moves on to the next; Escape twice
+    // leaves the bar.
     QTest::keyClick(form.get(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), actions->menuAction());
+    EXPECT_FALSE(actions->isVisible());
+    QTest::keyClick(bar, Qt::Key_Down);
     ASSERT_TRUE(QTest::qWaitFor([actions] { return actions->isVisible(); }));
     QTest::keyClick(actions, Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitFor([help] { return help->isVisible(); }));

@@ -1,5 +1,5 @@
 // The main menu: its tree, stay on top, exit, the about box, the start and advertising
-// pages and the home page; and what start-up leaves behind.
+// pages and the home page; its keyboard access; and what start-up leaves behind.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -40,6 +41,24 @@ StatusPanel* panel0(TForm5* form) { return form->statusLine()->panel(0); }
 void waitForSwitch(TForm5* form)
 {
     ASSERT_TRUE(QTest::qWaitFor([form] { return !form->pageFrame()->isSwitching(); }, 5000));
+}
+
+// The menu titles that the bar draws highlighted, by their menus' names.
+QStringList drawnHighlighted(QMenuBar* bar)
+{
+    const QImage image = bar->grab().toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    QStringList titles;
+    for (QAction* title : bar->actions()) {
+        const QRect place = bar->actionGeometry(title);
+        int marked = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                marked += image.pixel(x, y) == highlight;
+        if (marked > place.width() * place.height() / 3)
+            titles.append(title->menu()->objectName());
+    }
+    return titles;
 }
 
 
@@ -238,4 +257,88 @@ TEST(MainMenu, AboutCommandShowsTheBoxModallyUntilOk)
     EXPECT_TRUE(sawIt);
     EXPECT_TRUE(modal);
     EXPECT_FALSE(box->isVisible());
+}
+
+// The menu bar's keyboard: what it shows after each real key press or click.
+enum class MenuInput { Alt, F10, Left, Right, Return, Down, Escape, ClickElsewhere, ClickFirstTitle };
+
+struct MenuStep {
+    MenuInput input;
+    const char* highlighted;  // the menu whose title is drawn highlighted, "" for none
+    const char* open;         // the menu shown open, "" for none
+};
+
+struct MenuKeysCase {
+    const char* what;
+    std::vector<MenuStep> steps;
+};
+
+TEST(MainMenu, TheKeyboardHighlightsTheTitleItWorks)
+{
+    using enum MenuInput;
+    const MenuKeysCase cases[] = {
+        {"Alt, the arrows, Return, Escape twice",
+         {{Alt, "N15", ""},
+          {Right, "N2", ""},
+          {Left, "N15", ""},
+          {Return, "N15", "N15"},
+          {Escape, "N15", ""},
+          {Down, "N15", "N15"},
+          {Right, "N2", "N2"},
+          {Escape, "N2", ""},
+          {Escape, "", ""}}},
+        {"F10 as Alt, then Alt leaves", {{F10, "N15", ""}, {Right, "N2", ""}, {Alt, "", ""}}},
+        {"Alt twice", {{Alt, "N15", ""}, {Alt, "", ""}}},
+        {"F10 twice", {{F10, "N15", ""}, {F10, "", ""}}},
+        {"a click elsewhere leaves", {{F10, "N15", ""}, {ClickElsewhere, "", ""}}},
+        {"a click elsewhere after a menu was closed",
+         {{Alt, "N15", ""}, {Down, "N15", "N15"}, {Escape, "N15", ""}, {ClickElsewhere, "", ""}}},
+        {"a click elsewhere while a menu is open", {{F10, "N15", ""}, {Return, "N15", "N15"}, {ClickElsewhere, "", ""}}},
+        {"a menu opened by the mouse", {{ClickFirstTitle, "N15", "N15"}, {Escape, "N15", ""}, {Escape, "", ""}}},
+    };
+    for (const MenuKeysCase& c : cases) {
+        auto form = testing_support::makeMainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        testing_support::PageDriver page(form.get(), "abcPage4");
+        auto* edit = page.page()->findChild<Edit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), edit) << c.what;
+        QMenuBar* bar = form->menuBar();
+        QWindow* window = form->windowHandle();
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const MenuStep& step = c.steps[i];
+            switch (step.input) {
+            case Alt:
+                QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+                break;
+            case F10: QTest::keyClick(window, Qt::Key_F10); break;
+            case Left: QTest::keyClick(window, Qt::Key_Left); break;
+            case Right: QTest::keyClick(window, Qt::Key_Right); break;
+            case Return: QTest::keyClick(window, Qt::Key_Return); break;
+            case Down: QTest::keyClick(window, Qt::Key_Down); break;
+            case Escape: QTest::keyClick(window, Qt::Key_Escape); break;
+            case ClickElsewhere: {
+                QWidget* status = form->statusLine();
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                                  status->mapTo(form.get(), status->rect().center()));
+                break;
+            }
+            case ClickFirstTitle:
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                                  bar->mapTo(form.get(), bar->actionGeometry(bar->actions().first()).center()));
+                break;
+            }
+            QApplication::processEvents();
+            const std::string where = std::string(c.what) + ", step " + std::to_string(i + 1);
+            const QString highlighted = QString::fromLatin1(step.highlighted);
+            EXPECT_EQ(drawnHighlighted(bar), highlighted.isEmpty() ? QStringList() : QStringList{highlighted}) << where;
+            QWidget* popup = QApplication::activePopupWidget();
+            EXPECT_EQ(popup ? popup->objectName() : QString(), QString::fromLatin1(step.open)) << where;
+            // Out of the menu bar, the keyboard is back where it was.
+            if (highlighted.isEmpty())
+                EXPECT_EQ(QApplication::focusWidget(), edit) << where;
+        }
+    }
 }

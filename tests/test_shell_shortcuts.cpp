@@ -17,6 +17,10 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +38,8 @@ protected:
             m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
             qunsetenv(name);
         }
-        home = m_dir.path() + QStringLiteral("/home");
+        // Resolved, as the command writes resolved paths into the launcher.
+        home = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/home");
         QDir().mkpath(home);
         qputenv("HOME", QFile::encodeName(home));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
@@ -112,6 +117,79 @@ private:
     QTemporaryDir m_dir;
     QList<Saved> m_saved;
 };
+
+// Names of the command's files and folders made, moved in or removed in the root folder
+// while watched: a folder made and removed again shows too.
+class RootWatch {
+public:
+    RootWatch() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, "/", IN_CREATE | IN_DELETE | IN_MOVED_TO);
+    }
+    ~RootWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RootWatch(const RootWatch&) = delete;
+    RootWatch& operator=(const RootWatch&) = delete;
+
+    bool watching() const { return m_fd >= 0; }
+    QStringList names() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                for (const char* ours : {"applications", "icons", "Тяжемер", "tyazhemer"})
+                    if (name.contains(QString::fromUtf8(ours)))
+                        names.append(name);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+};
+
+// Marks a file so that nobody, the superuser included, can rename or replace it; false where
+// the file system or the rights do not allow it.
+bool setImmutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// As many ".." after the folder as lead from it to the root.
+QString climbToRoot(const QString& folder)
+{
+    QString path = folder;
+    for (qsizetype i = QDir::cleanPath(folder).count(u'/'); i-- > 0;)
+        path += QStringLiteral("/..");
+    return path;
+}
+
+void writeUserDirs(const QString& home, const QByteArray& desktopLine)
+{
+    QDir().mkpath(home + QStringLiteral("/.config"));
+    QFile dirs(home + QStringLiteral("/.config/user-dirs.dirs"));
+    (void)dirs.open(QIODevice::WriteOnly);
+    dirs.write(desktopLine + '\n');
+}
 
 }  // namespace
 
@@ -271,12 +349,33 @@ TEST_F(TemporaryHome, FailuresAreReportedAndNothingIsWrittenElsewhere)
              qputenv("HOME", "relative-home");
              qunsetenv("XDG_DATA_HOME");
          }},
-        {"desktop at the root", "N1",
+        {"desktop at the root", "N1", [](const QString& h) { writeUserDirs(h, "XDG_DESKTOP_DIR=\"/\""); }},
+        // Folders that lead to the root by dots or by a link are the root.
+        {"a desktop folder that is a link to the root", "N1",
          [](const QString& h) {
-             QDir().mkpath(h + QStringLiteral("/.config"));
-             QFile dirs(h + QStringLiteral("/.config/user-dirs.dirs"));
-             (void)dirs.open(QIODevice::WriteOnly);
-             dirs.write("XDG_DESKTOP_DIR=\"/\"\n");
+             QFile::link(QStringLiteral("/"), h + QStringLiteral("/top"));
+             writeUserDirs(h, "XDG_DESKTOP_DIR=\"$HOME/top\"");
+         }},
+        {"a data folder that climbs to the root", "N4",
+         [](const QString& h) { qputenv("XDG_DATA_HOME", QFile::encodeName(climbToRoot(h))); }},
+        {"a data folder that is a link to the root", "N1",
+         [](const QString& h) {
+             QDir().mkpath(h + QStringLiteral("/Desktop"));
+             QFile::link(QStringLiteral("/"), h + QStringLiteral("/top"));
+             qputenv("XDG_DATA_HOME", QFile::encodeName(h + QStringLiteral("/top")));
+         }},
+        {"a data folder at the root", "N4", [](const QString&) { qputenv("XDG_DATA_HOME", "/"); }},
+        // Its ".." is taken after the link: written out, it would be the home.
+        {"a data folder that climbs to the root through a link", "N4",
+         [](const QString& h) {
+             QFile::link(QStringLiteral("/") + h.section(u'/', 1, 1), h + QStringLiteral("/top"));
+             qputenv("XDG_DATA_HOME", QFile::encodeName(h + QStringLiteral("/top/..")));
+         }},
+        {"a home that is a link to the root", "N4",
+         [](const QString& h) {
+             QFile::link(QStringLiteral("/"), h + QStringLiteral("/top"));
+             qputenv("HOME", QFile::encodeName(h + QStringLiteral("/top")));
+             qunsetenv("XDG_DATA_HOME");
          }},
         {"relative data folder", "N4", [](const QString&) { qputenv("XDG_DATA_HOME", "relative-data"); }},
         {"a folder in the menu launcher's place", "N4",
@@ -287,12 +386,7 @@ TEST_F(TemporaryHome, FailuresAreReportedAndNothingIsWrittenElsewhere)
              ::chmod(QFile::encodeName(h + QStringLiteral("/Desktop")).constData(), 0555);
          }},
         {"a desktop folder that takes no files", "N1",
-         [](const QString& h) {
-             QDir().mkpath(h + QStringLiteral("/.config"));
-             QFile dirs(h + QStringLiteral("/.config/user-dirs.dirs"));
-             (void)dirs.open(QIODevice::WriteOnly);
-             dirs.write("XDG_DESKTOP_DIR=\"/proc/self\"\n");
-         }},
+         [](const QString& h) { writeUserDirs(h, "XDG_DESKTOP_DIR=\"/proc/self\""); }},
         {"a read-only data folder", "N4",
          [](const QString& h) {
              QDir().mkpath(h + QStringLiteral("/.local/share"));
@@ -324,6 +418,8 @@ TEST_F(TemporaryHome, FailuresAreReportedAndNothingIsWrittenElsewhere)
         }
         const QStringList entriesBefore = snapshot(home);
         const int before = boxes.count();
+        const RootWatch root;
+        ASSERT_TRUE(root.watching());
         runCommand(c.command);
         ASSERT_EQ(boxes.count(), before + 1) << c.what;
         // A failed command leaves nothing behind: no icon, no folder, no half-written file.
@@ -335,10 +431,52 @@ TEST_F(TemporaryHome, FailuresAreReportedAndNothingIsWrittenElsewhere)
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Тяжемер 3.0.desktop"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-home"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-data"))) << c.what;
+        // Nothing made at the root, not even for a moment.
+        EXPECT_EQ(root.names(), QStringList()) << c.what;
         // Let the temporary home be removed.
         QDirIterator folders(home, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (folders.hasNext())
             ::chmod(QFile::encodeName(folders.next()).constData(), 0755);
+        TearDown();
+    }
+}
+
+struct KeptCase {
+    const char* what;
+    const char* command;
+    bool launcherFixed;  // the launcher cannot be replaced, else the icon cannot
+};
+
+// A file that cannot be replaced (as another user's launcher in a shared desktop folder)
+// fails the command when its turn comes; what was put in place before it is taken back.
+TEST_F(TemporaryHome, AFailedCommandLeavesTheFilesItWouldHaveReplaced)
+{
+    const KeptCase cases[] = {
+        {"the desktop launcher cannot be replaced", "N1", true},
+        {"the menu launcher cannot be replaced", "N4", true},
+        {"the icon cannot be replaced", "N1", false},
+    };
+    for (const KeptCase& c : cases) {
+        SetUp();
+        QDir(home).removeRecursively();
+        QDir().mkpath(desktop);
+        const QString launcher = QByteArray(c.command) == "N4" ? applications + QStringLiteral("/Тяжемер 3.0.desktop")
+                                                                : desktop + QStringLiteral("/Тяжемер3.desktop");
+        writeFile(iconPath(), "old icon\n");
+        writeFile(launcher, "old launcher\n");
+        const QString fixed = c.launcherFixed ? launcher : iconPath();
+        if (!setImmutable(fixed, true))
+            GTEST_SKIP() << "the file system or the rights do not let a file be made unreplaceable";
+        const QStringList entriesBefore = snapshot(home);
+        const int before = boxes.count();
+        runCommand(c.command);
+        ASSERT_TRUE(setImmutable(fixed, false)) << c.what;
+
+        ASSERT_EQ(boxes.count(), before + 1) << c.what;
+        EXPECT_EQ(boxes.boxes.back().icon, BoxIcon::Error) << c.what;
+        EXPECT_EQ(readFile(iconPath()), QStringLiteral("old icon\n")) << c.what;
+        EXPECT_EQ(readFile(launcher), QStringLiteral("old launcher\n")) << c.what;
+        EXPECT_EQ(snapshot(home), entriesBefore) << c.what;
         TearDown();
     }
 }
