@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation)
 case "${1:-}" in
   --program-only) ;;
-  "") packages+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  "") packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3) ;;
   *) echo "usage: $0 [--program-only]" >&2; exit 2 ;;
 esac
 # One query for all: a start with everything in place stays quick.
