@@ -132,14 +132,9 @@ const PageDecl& castIronPipePage()
         // empties the result, the quantity stays.
         .listChanges = {{"ComboBox50", {{ClearAction::WriteText, "ComboBox51", "Не выбрано"}}},
                         {"ComboBox51", {{ClearAction::WriteText, "Edit75", ""}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
-        // The groups follow the kind (currentGroups); the layout fills the first bore list.
-        .groups = {},
-        .fillTrigger = FillTrigger::OnChange,
+        // No groups here: they follow the kind (currentGroups); the layout fills the first
+        // bore list.
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
         // The bore placeholder answers like the wall placeholder, instead of leaving an
         // earlier result that no longer matches the lists.
         .firstPlaceholderAnswer = {.reply = PlaceholderReply::NoSelection},

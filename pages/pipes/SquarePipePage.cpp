@@ -56,13 +56,8 @@ const PageDecl& squarePipePage()
         // empties the result, the quantity stays.
         .listChanges = {{"ComboBox55", {{ClearAction::WriteText, "ComboBox56", "Не выбрано"}}},
                         {"ComboBox56", {{ClearAction::WriteText, "Edit84", ""}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
         .groups = squarePipeTable(),
-        .fillTrigger = FillTrigger::OnChange,
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
         // No outer side: the wall box shows its start text, and the user is told.
         .firstPlaceholderAnswer = {.steps = {{ClearAction::WriteText, "ComboBox56", "Не выбрано"}},
                                    .reply = PlaceholderReply::NoSelectionAndBox},

@@ -107,13 +107,7 @@ const PageDecl& waterGasPipePage()
         // The box is offered once a wall is chosen for the bore.
         .listChanges = {{"ComboBox43", {{ClearAction::UncheckBox, kKeepInputs}, {ClearAction::DisableControl, kKeepInputs}}},
                         {"ComboBox42", {{ClearAction::EnableControl, kKeepInputs}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
         .groups = waterGasPipeTable(),
-        .fillTrigger = FillTrigger::OnChange,
-        .fillPrelude = FillPrelude::SelectFirstItem,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
         .fillOnFirstPlaceholder = true,
         // No bore: the wall list goes back to its first item; no box.
         .firstPlaceholderAnswer = {.steps = {{ClearAction::SelectFirstItem, "ComboBox42"}},

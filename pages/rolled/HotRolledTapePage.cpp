@@ -372,13 +372,8 @@ const PageDecl& hotRolledTapePage()
         // A width change shows the thickness list's start text before it refills the list;
         // the width placeholder, or a typed width, leaves the last width's thicknesses.
         .listChanges = {{"ComboBox52", {{ClearAction::WriteText, "ComboBox53", kNotChosen}}}},
-        .placeholderItem = kNotChosen,
         .groups = kTapeWidths,
-        .fillTrigger = FillTrigger::OnChange,
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
-        .secondOtherWritesNoSelection = false,
         // No width: the thickness list goes back to its first item, and the user is told.
         .firstPlaceholderAnswer = {.steps = {{ClearAction::SelectFirstItem, "ComboBox53"}},
                                    .reply = PlaceholderReply::NoSelectionAndBox},

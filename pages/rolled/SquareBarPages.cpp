@@ -228,9 +228,7 @@ PageDecl squarePage(const SquarePageNames& square, SizeTable table, SquarePageOp
         .clear = std::move(clear),
         .listChanges = std::move(listChanges),
         .table = table,
-        .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
-        .otherIndexWritesNoSelection = true,
     });
 }
 

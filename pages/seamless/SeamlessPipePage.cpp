@@ -89,11 +89,6 @@ const PageDecl& seamlessPipePage()
                   {ClearAction::WriteText, "Edit68", "1"},
                   {ClearAction::WriteText, "Edit69", ""}},
         .groups = seamlessPipeTable(),
-        .fillTrigger = FillTrigger::OnChange,
-        .fillPrelude = FillPrelude::SelectFirstItem,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
-        .secondOtherWritesNoSelection = false,
         .fillOnFirstPlaceholder = true,
         .fillEmptiesResult = true,
         // No diameter: the wall list goes back to its first item, and the user is told.

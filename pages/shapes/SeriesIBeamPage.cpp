@@ -162,13 +162,10 @@ const PageDecl& seriesIBeamPage()
         .calculateButton = "Button7",
         .captionLabels = {"Label13", "Label14", "Label15", "Label16"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         .clear = {{ClearAction::WriteText, "ComboBox3", "Нет выбора"},
                   {ClearAction::WriteText, "Edit6", ""},
                   {ClearAction::WriteText, "Edit5", "1"}},
         .table = kNormalSeries,  // the series chosen at start fills the list
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

@@ -154,8 +154,6 @@ const PageDecl& tinplateSheetPage()
         // thickness empties both results.
         .listChanges = {{"ComboBox32", {{ClearAction::WriteText, "ComboBox33", "Не выбрано"}}},
                         {"ComboBox33", {{ClearAction::WriteText, "Edit51", ""}, {ClearAction::WriteText, "Edit50", ""}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
     };
     return decl;
 }
