@@ -62,36 +62,10 @@ constexpr CaptionTexts kCopperRoundLengthByMass = {"Масса, кг", nullptr, 
 constexpr CaptionTexts kSheetMassByArea = {"Площадь:", "кв.метры", "Масса:", "килограммы"};
 constexpr CaptionTexts kSheetAreaByMass = {"Масса:", "килограммы", "Площадь:", "кв.метры"};
 
-// The sheet page's area helper: the length and width of a piece make the area; it serves
-// only the mass from an area, so the other mode greys it out.
+// The sheet page's area helper: a piece's length and width, and the button that makes its area.
 constexpr const char* kPieceLength = "Edit82";
 constexpr const char* kPieceWidth = "Edit87";
 constexpr const char* kAreaHelper = "SpeedButton1";
-
-class CopperSheetPage : public FormulaPage {
-public:
-    explicit CopperSheetPage(QWidget* parent) : FormulaPage(copperSheetStripPage(), parent)
-    {
-        requiredControl<SpeedButton>(kAreaHelper)->onClick = [this] { calculateArea(); };
-    }
-
-    void SwitchMode() override
-    {
-        writeCaptions();
-        const bool helper = modeIndex() == 0;
-        for (const char* name : {kPieceLength, kPieceWidth, kAreaHelper})
-            WriteControlEnabled(requiredControl(name), helper);
-        ClickControl(requiredControl<Button>(decl().clearButton));
-    }
-
-private:
-    void calculateArea()
-    {
-        const Extended length = ParseNumber(ReadControlText(requiredControl(kPieceLength)));
-        const Extended width = ParseNumber(ReadControlText(requiredControl(kPieceWidth)));
-        WriteControlText(requiredControl(decl().quantityInput), FormatNumber(ext::multiply(width, length)));
-    }
-};
 
 }  // namespace
 
@@ -294,6 +268,37 @@ const FormulaPageDecl& copperSheetStripPage()
     };
     return decl;
 }
+
+namespace {
+
+// The sheet page's area helper: the length and width of a piece make the area; it serves
+// only the mass from an area, so the other mode greys it out.
+class CopperSheetPage : public FormulaPage {
+public:
+    explicit CopperSheetPage(QWidget* parent) : FormulaPage(copperSheetStripPage(), parent)
+    {
+        requiredControl<SpeedButton>(kAreaHelper)->onClick = [this] { calculateArea(); };
+    }
+
+    void SwitchMode() override
+    {
+        writeCaptions();
+        const bool helper = modeIndex() == 0;
+        for (const char* name : {kPieceLength, kPieceWidth, kAreaHelper})
+            WriteControlEnabled(requiredControl(name), helper);
+        ClickControl(requiredControl<Button>(decl().clearButton));
+    }
+
+private:
+    void calculateArea()
+    {
+        const Extended length = ParseNumber(ReadControlText(requiredControl(kPieceLength)));
+        const Extended width = ParseNumber(ReadControlText(requiredControl(kPieceWidth)));
+        WriteControlText(requiredControl(decl().quantityInput), FormatNumber(ext::multiply(width, length)));
+    }
+};
+
+}  // namespace
 
 Page* createCopperSheetStripPage(QWidget* parent) { return new CopperSheetPage(parent); }
 

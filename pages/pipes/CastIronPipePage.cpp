@@ -25,54 +25,6 @@ constexpr const char* kOuterDiameterCaption = "Label229";
 constexpr const char* kOuterDiameterUnit = "Label230";
 constexpr const char* kNoOuterDiameter = "0.0";
 
-class CastIronPipePage : public PipePage {
-public:
-    explicit CastIronPipePage(QWidget* parent) : PipePage(castIronPipePage(), parent)
-    {
-        kindSelector()->onClick = [this] { switchKind(); };
-    }
-
-    void ShowStatusText() override
-    {
-        if (const char* text = kindStatusText())
-            WriteStatusPanelText(StatusPanelByIndex(this, 0), QString::fromUtf8(text));
-    }
-
-protected:
-    TwoLevelTable currentGroups() const override { return castIronPipeTable(kind()); }
-
-private:
-    RadioGroup* kindSelector() const { return requiredControl<RadioGroup>(kKindSelector); }
-    int kind() const { return kindSelector()->itemIndex(); }
-
-    const char* kindStatusText() const
-    {
-        const int k = kind();
-        return k >= 0 && k < CastIronPipeKinds ? kKindStatusTexts[k] : nullptr;
-    }
-
-    void switchKind()
-    {
-        writeText(decl().sizeList, "Не выбрано");
-        writeText(decl().secondList, "Не выбрано");
-        const int k = kind();
-        if (k < 0 || k >= CastIronPipeKinds)
-            return;
-        ShowStatusText();
-        const bool socket = k == SocketPipe;
-        for (const char* label : {kOuterDiameterCaption, decl().groupValueLabel, kOuterDiameterUnit})
-            WriteControlVisible(requiredControl(label), socket);
-        if (socket)
-            writeText(decl().groupValueLabel, kNoOuterDiameter);
-        // The bore list is the kind's own now, with the placeholder of a filled list.
-        ComboBox* bores = firstList();
-        ClearListItems(bores);
-        AddListItem(bores, QString::fromUtf8(decl().secondPlaceholder));
-        for (const SizeGroup& group : castIronPipeTable(k))
-            AddListItem(bores, QString::fromUtf8(group.text));
-    }
-};
-
 }  // namespace
 
 const PageDecl& castIronPipePage()
@@ -142,6 +94,58 @@ const PageDecl& castIronPipePage()
     };
     return decl;
 }
+
+namespace {
+
+class CastIronPipePage : public PipePage {
+public:
+    explicit CastIronPipePage(QWidget* parent) : PipePage(castIronPipePage(), parent)
+    {
+        kindSelector()->onClick = [this] { switchKind(); };
+    }
+
+    void ShowStatusText() override
+    {
+        if (const char* text = kindStatusText())
+            WriteStatusPanelText(StatusPanelByIndex(this, 0), QString::fromUtf8(text));
+    }
+
+protected:
+    TwoLevelTable currentGroups() const override { return castIronPipeTable(kind()); }
+
+private:
+    RadioGroup* kindSelector() const { return requiredControl<RadioGroup>(kKindSelector); }
+    int kind() const { return kindSelector()->itemIndex(); }
+
+    const char* kindStatusText() const
+    {
+        const int k = kind();
+        return k >= 0 && k < CastIronPipeKinds ? kKindStatusTexts[k] : nullptr;
+    }
+
+    void switchKind()
+    {
+        writeText(decl().sizeList, "Не выбрано");
+        writeText(decl().secondList, "Не выбрано");
+        const int k = kind();
+        if (k < 0 || k >= CastIronPipeKinds)
+            return;
+        ShowStatusText();
+        const bool socket = k == SocketPipe;
+        for (const char* label : {kOuterDiameterCaption, decl().groupValueLabel, kOuterDiameterUnit})
+            WriteControlVisible(requiredControl(label), socket);
+        if (socket)
+            writeText(decl().groupValueLabel, kNoOuterDiameter);
+        // The bore list is the kind's own now, with the placeholder of a filled list.
+        ComboBox* bores = firstList();
+        ClearListItems(bores);
+        AddListItem(bores, QString::fromUtf8(decl().secondPlaceholder));
+        for (const SizeGroup& group : castIronPipeTable(k))
+            AddListItem(bores, QString::fromUtf8(group.text));
+    }
+};
+
+}  // namespace
 
 Page* createCastIronPipePage(QWidget* parent) { return new CastIronPipePage(parent); }
 

@@ -283,30 +283,10 @@ constexpr SizeGroup kTapeWidths[] = {
 };
 
 constexpr const char* kNotChosen = "Не выбрано";
+// The example designation that a click explains, and the notice that the calculation waits
+// for the clear.
 constexpr const char* kExample = "Label244";
 constexpr const char* kNoCalculation = "Label245";
-
-class HotRolledTapePage : public CalculationPage {
-public:
-    explicit HotRolledTapePage(QWidget* parent) : CalculationPage(hotRolledTapePage(), parent)
-    {
-        requiredControl<Label>(kExample)->onClick = [this] { showExampleDesignation(); };
-        // The user types the quantity into an empty field.
-        Edit* quantity = requiredControl<Edit>(decl().quantityInput);
-        quantity->onEnter = [quantity] { WriteControlText(quantity, QString()); };
-    }
-
-private:
-    // Shows how a designation reads: width 50, thickness 3.5. Nothing is selected, and
-    // nothing can be calculated until the clear.
-    void showExampleDesignation()
-    {
-        runSteps({{ClearAction::WriteText, decl().sizeList, "50"},
-                  {ClearAction::WriteText, decl().secondList, "3.5"},
-                  {ClearAction::DisableControl, decl().calculateButton},
-                  {ClearAction::ShowControl, kNoCalculation}});
-    }
-};
 
 constexpr CaptionTexts kTapeMassByLength = {"Длина, в метрах", nullptr, "Масса, в килограммах", nullptr};
 constexpr CaptionTexts kTapeLengthByMass = {"Масса, в килограммах", nullptr, "Длина, в метрах", nullptr};
@@ -380,6 +360,32 @@ const PageDecl& hotRolledTapePage()
     };
     return decl;
 }
+
+namespace {
+
+class HotRolledTapePage : public CalculationPage {
+public:
+    explicit HotRolledTapePage(QWidget* parent) : CalculationPage(hotRolledTapePage(), parent)
+    {
+        requiredControl<Label>(kExample)->onClick = [this] { showExampleDesignation(); };
+        // The user types the quantity into an empty field.
+        Edit* quantity = requiredControl<Edit>(decl().quantityInput);
+        quantity->onEnter = [quantity] { WriteControlText(quantity, QString()); };
+    }
+
+private:
+    // Shows how a designation reads: width 50, thickness 3.5. Nothing is selected, and
+    // nothing can be calculated until the clear.
+    void showExampleDesignation()
+    {
+        runSteps({{ClearAction::WriteText, decl().sizeList, "50"},
+                  {ClearAction::WriteText, decl().secondList, "3.5"},
+                  {ClearAction::DisableControl, decl().calculateButton},
+                  {ClearAction::ShowControl, kNoCalculation}});
+    }
+};
+
+}  // namespace
 
 Page* createHotRolledTapePage(QWidget* parent) { return new HotRolledTapePage(parent); }
 

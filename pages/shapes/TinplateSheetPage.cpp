@@ -55,52 +55,6 @@ constexpr const char* kThicknessList = "ComboBox33";
 constexpr const char* kAreaField = "Edit51";
 constexpr const char* kAreaButton = "Button53";
 
-class TinplateSheetPage : public CalculationPage {
-public:
-    explicit TinplateSheetPage(QWidget* parent) : CalculationPage(tinplateSheetPage(), parent)
-    {
-        // The size list shows its start text over the placeholder and the sizes.
-        ComboBox* sizes = sizeList();
-        AddListItem(sizes, u8(decl().placeholderItem));
-        for (const TinplateRow& row : kTinplate)
-            AddListItem(sizes, u8(row.text));
-
-        requiredControl<Button>(kAreaButton)->onClick = [this] { calculateArea(); };
-    }
-
-    void CalculatePage() override
-    {
-        // The area first; a count that is no number ends the whole calculation there.
-        ClickControl(requiredControl<Button>(kAreaButton));
-
-        if (ReadSelectedIndex(sizeList()) == 1 && ReadSelectedIndex(thicknessList()) == 0) {
-            writeResult(u8("Не выбрано"));
-            NoDataMessage();
-        }
-        const int k = ReadSelectedIndex(sizeList());
-        if (k < 1 || k > kSizes)
-            return;
-        const int t = ReadSelectedIndex(thicknessList());
-        if (t >= 1 && t <= kThicknesses)
-            writeResult(format(ext::multiply(quantity(), kTinplate[k - 1].massPerSheet[t - 1])));
-        else
-            writeResult(u8(decl().noSelectionText));
-    }
-
-private:
-    ComboBox* sizeList() const { return requiredControl<ComboBox>(decl().sizeList); }
-    ComboBox* thicknessList() const { return requiredControl<ComboBox>(kThicknessList); }
-
-    void calculateArea()
-    {
-        QWidget* area = requiredControl(kAreaField);
-        const int k = ReadSelectedIndex(sizeList());
-        if (k >= 1 && k <= kSizes)
-            WriteControlText(area, format(ext::multiply(quantity(), kTinplate[k - 1].squareMetresPerSheet)));
-        else
-            WriteControlText(area, u8(decl().noSelectionText));
-    }
-};
 }  // namespace
 
 const PageDecl& tinplateSheetPage()
@@ -157,6 +111,57 @@ const PageDecl& tinplateSheetPage()
     };
     return decl;
 }
+
+namespace {
+
+class TinplateSheetPage : public CalculationPage {
+public:
+    explicit TinplateSheetPage(QWidget* parent) : CalculationPage(tinplateSheetPage(), parent)
+    {
+        // The size list shows its start text over the placeholder and the sizes.
+        ComboBox* sizes = sizeList();
+        AddListItem(sizes, u8(decl().placeholderItem));
+        for (const TinplateRow& row : kTinplate)
+            AddListItem(sizes, u8(row.text));
+
+        requiredControl<Button>(kAreaButton)->onClick = [this] { calculateArea(); };
+    }
+
+    void CalculatePage() override
+    {
+        // The area first; a count that is no number ends the whole calculation there.
+        ClickControl(requiredControl<Button>(kAreaButton));
+
+        if (ReadSelectedIndex(sizeList()) == 1 && ReadSelectedIndex(thicknessList()) == 0) {
+            writeResult(u8("Не выбрано"));
+            NoDataMessage();
+        }
+        const int k = ReadSelectedIndex(sizeList());
+        if (k < 1 || k > kSizes)
+            return;
+        const int t = ReadSelectedIndex(thicknessList());
+        if (t >= 1 && t <= kThicknesses)
+            writeResult(format(ext::multiply(quantity(), kTinplate[k - 1].massPerSheet[t - 1])));
+        else
+            writeResult(u8(decl().noSelectionText));
+    }
+
+private:
+    ComboBox* sizeList() const { return requiredControl<ComboBox>(decl().sizeList); }
+    ComboBox* thicknessList() const { return requiredControl<ComboBox>(kThicknessList); }
+
+    void calculateArea()
+    {
+        QWidget* area = requiredControl(kAreaField);
+        const int k = ReadSelectedIndex(sizeList());
+        if (k >= 1 && k <= kSizes)
+            WriteControlText(area, format(ext::multiply(quantity(), kTinplate[k - 1].squareMetresPerSheet)));
+        else
+            WriteControlText(area, u8(decl().noSelectionText));
+    }
+};
+
+}  // namespace
 
 Page* createTinplateSheetPage(QWidget* parent) { return new TinplateSheetPage(parent); }
 
