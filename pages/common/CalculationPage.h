@@ -56,6 +56,7 @@ protected:
     virtual TwoLevelTable currentGroups() const { return m_decl.groups; }
     // The result for a quantity, a size row and a mode.
     virtual Extended compute(Extended quantity, const SizeRow& row, int mode) const;
+
     // Runs declared steps (a clear's or a list change's) in their order.
     void runSteps(const std::vector<ClearStep>& steps);
     void runSingleListBlock(int mode);
