@@ -1,12 +1,16 @@
-// The two-level model's optional parts: groups that follow another choice on the page, and a
-// value of its own that a first-list item shows in a label.
+// The two-level model's optional parts: groups that follow another choice on the page, a
+// value of its own that a first-list item shows in a label, and the answer to calculating
+// with the first list at its placeholder.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "TestSupport.h"
+#include "pages/common/Boxes.h"
 #include "pages/common/CalculationPage.h"
+#include "pages/common/PageDeclCheck.h"
 #include "platform/ControlOps.h"
 
 using namespace testing_support;
@@ -123,6 +127,81 @@ TEST(TwoLevelModel, CurrentGroupsDriveFillAndCalculate)
     EXPECT_EQ(f.list("Second")->items(), QStringList({"Нет выбора", "7.0"}));
     f.calculate();
     EXPECT_EQ(f.text("Result"), QStringLiteral("70"));
+}
+
+// The first list's placeholder, with a second size picked and an earlier result shown:
+// what calculating leaves in the result and the second list, and which boxes it shows, in
+// either mode.
+struct PlaceholderCase {
+    const char* what;
+    PlaceholderAnswer answer;
+    const char* result;  // what the result field shows afterwards
+    const char* second;  // what the second list shows afterwards
+    int secondIndex;
+    bool box;  // the warning box, shown once the result is written
+};
+
+TEST(TwoLevelModel, TheFirstPlaceholderGetsItsDeclaredAnswer)
+{
+    const PlaceholderCase cases[] = {
+        {"nothing declared", {}, "old", "2.0", 2, false},
+        {"the no-selection text",
+         {.steps = {{ClearAction::SelectFirstItem, "Second"}}, .reply = PlaceholderReply::NoSelection},
+         "пусто", "Нет выбора", 0, false},
+        {"the no-selection text and the box",
+         {.steps = {{ClearAction::WriteText, "Second", "Не выбрано"}}, .reply = PlaceholderReply::NoSelectionAndBox},
+         "пусто", "Не выбрано", -1, true},
+        {"the box without steps", {.reply = PlaceholderReply::NoSelectionAndBox}, "пусто", "2.0", 2, true},
+        // The steps run first: the reply has the last word.
+        {"steps alone", {.steps = {{ClearAction::WriteText, "Result", "шаг"}}}, "шаг", "2.0", 2, false},
+        {"steps, then the reply",
+         {.steps = {{ClearAction::WriteText, "Result", "шаг"}}, .reply = PlaceholderReply::NoSelection}, "пусто",
+         "2.0", 2, false},
+    };
+    for (const PlaceholderCase& c : cases) {
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE(std::string(c.what) + ", mode " + std::to_string(mode));
+            PageDecl decl = groupsDecl("0");
+            // Distinct from the second list's text, which the first placeholder does not write.
+            decl.noSelectionText = "пусто";
+            // The second list keeps its pick when the first goes back to its placeholder.
+            decl.fillPrelude = FillPrelude::None;
+            decl.firstPlaceholderAnswer = c.answer;
+            ASSERT_EQ(declarationFaults(decl), QStringList());
+            Fixture f(decl);
+            chooseRadioItem(f.page->control<RadioGroup>("Mode"), mode);
+            pickItem(f.list("First"), 1);
+            pickItem(f.list("Second"), 2);
+            WriteControlText(f.page->control("Result"), QStringLiteral("old"));
+            pickItem(f.list("First"), 0);
+            ASSERT_EQ(ReadSelectedIndex(f.list("Second")), 2);
+
+            QStringList resultsWhenBoxShown;
+            const BoxHook previous = setBoxHook([&](const BoxRequest& box) {
+                EXPECT_EQ(box.text, QString::fromUtf8(kNoDataText));
+                EXPECT_EQ(box.icon, BoxIcon::Warning);
+                resultsWhenBoxShown << f.text("Result");
+                return int(AnswerOk);
+            });
+            f.calculate();
+            setBoxHook(previous);
+
+            EXPECT_EQ(f.text("Result"), QString::fromUtf8(c.result));
+            EXPECT_EQ(f.text("Second"), QString::fromUtf8(c.second));
+            EXPECT_EQ(ReadSelectedIndex(f.list("Second")), c.secondIndex);
+            EXPECT_EQ(resultsWhenBoxShown, c.box ? QStringList{QString::fromUtf8(c.result)} : QStringList());
+        }
+    }
+}
+
+TEST(TwoLevelModel, APlaceholderStepThatNamesNoControlIsAFault)
+{
+    PageDecl decl = groupsDecl("0");
+    decl.firstPlaceholderAnswer = {.steps = {{ClearAction::SelectFirstItem, "Scond"},
+                                             {ClearAction::SelectFirstItem, "Quantity"}}};
+    EXPECT_EQ(declarationFaults(decl),
+              QStringList({"abcPageTest: the first placeholder step's control Scond is not a declared control",
+                           "abcPageTest: the first placeholder step's control Quantity: edit, expected list"}));
 }
 
 }  // namespace

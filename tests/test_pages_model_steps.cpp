@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "pages/common/CalculationPage.h"
+#include "pages/common/PageDeclCheck.h"
 #include "platform/ControlOps.h"
 
 using namespace testing_support;
@@ -205,6 +206,29 @@ TEST_F(ModelSteps, AFirstListsChangeStepsRunBeforeTheFill)
     pickItem(c<ComboBox>("Second"), 2);
     clickWidget(c("Calculate"));
     EXPECT_EQ(text("Result"), u8("4"));
+}
+
+TEST_F(ModelSteps, AClearCanEmptyAListWhichKeepsItsText)
+{
+    static const PageDecl decl = [] {
+        PageDecl d = singleListPage("testPage5");
+        d.clear = {{ClearAction::ClearItems, "List"}};
+        return d;
+    }();
+    show(new CalculationPage(decl, nullptr));
+
+    pickItem(c<ComboBox>("List"), 2);
+    clickWidget(c("Clear"));
+    EXPECT_EQ(c<ComboBox>("List")->items(), QStringList());
+    EXPECT_EQ(text("List"), u8("B"));
+    EXPECT_EQ(ReadSelectedIndex(c<ComboBox>("List")), -1);
+    clickWidget(c("Calculate"));
+    EXPECT_EQ(text("Result"), u8("Нет выбора"));
+
+    // Only a list can be emptied.
+    PageDecl wrong = decl;
+    wrong.clear = {{ClearAction::ClearItems, "Quantity"}};
+    EXPECT_EQ(declarationFaults(wrong), QStringList({"testPage5: the clear step's control Quantity: edit, expected list"}));
 }
 
 TEST_F(ModelSteps, AGramsTableAnswersInKilograms)

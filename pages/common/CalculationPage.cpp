@@ -1,5 +1,6 @@
 #include "pages/common/CalculationPage.h"
 
+#include "pages/common/Boxes.h"
 #include "pages/common/PageDeclCheck.h"
 #include "platform/ControlOps.h"
 #include "platform/StatusBar.h"
@@ -127,6 +128,10 @@ void CalculationPage::runSteps(const std::vector<ClearStep>& steps)
             if (auto* box = qobject_cast<CheckBox*>(target))
                 WriteCheckBoxChecked(box, false);
             break;
+        case ClearAction::ClearItems:
+            if (auto* list = qobject_cast<ComboBox*>(target))
+                ClearListItems(list);
+            break;
         }
     }
 }
@@ -195,7 +200,7 @@ void CalculationPage::runTwoLevelBlock(int mode)
 {
     const int p = ReadSelectedIndex(control<ComboBox>(m_decl.sizeList));
     if (p == 0) {
-        firstPlaceholderChosen(mode);
+        answerFirstPlaceholder();
         return;
     }
     const TwoLevelTable groups = currentGroups();
@@ -210,6 +215,17 @@ void CalculationPage::runTwoLevelBlock(int mode)
     } else if (m_decl.secondOtherWritesNoSelection) {
         writeNoSelection(m_decl.secondNoSelectionText);
     }
+}
+
+void CalculationPage::answerFirstPlaceholder()
+{
+    const PlaceholderAnswer& answer = m_decl.firstPlaceholderAnswer;
+    runSteps(answer.steps);
+    if (answer.reply == PlaceholderReply::KeepResult)
+        return;
+    writeNoSelection(m_decl.noSelectionText);
+    if (answer.reply == PlaceholderReply::NoSelectionAndBox)
+        NoDataMessage();
 }
 
 void CalculationPage::FillSecondList()

@@ -56,8 +56,6 @@ protected:
     virtual TwoLevelTable currentGroups() const { return m_decl.groups; }
     // The result for a quantity, a size row and a mode.
     virtual Extended compute(Extended quantity, const SizeRow& row, int mode) const;
-    // The two-level page's answer when the first list stands at its placeholder.
-    virtual void firstPlaceholderChosen(int /*mode*/) {}
 
     // Runs declared steps (a clear's or a list change's) in their order.
     void runSteps(const std::vector<ClearStep>& steps);
@@ -67,6 +65,7 @@ protected:
 
 private:
     void bindHandlers();
+    void answerFirstPlaceholder();
 
     const PageDecl& m_decl;
     ControlMap m_controls;

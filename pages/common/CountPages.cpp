@@ -37,9 +37,6 @@ PageDecl nutPage(const SingleListNames& n, ListCaptionOrder order, SizeTable tab
                   {ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""}},
         .table = table,
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
         .tableUnit = TableUnit::Grams,
     });
 }

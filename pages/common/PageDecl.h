@@ -49,6 +49,7 @@ enum class ClearAction {
     HideControl,
     PressButton,      // run a button's click at once, as if the user had clicked it
     UncheckBox,       // untick a check box
+    ClearItems,       // empty a list of its items; the text it shows stays
 };
 struct ClearStep {
     ClearAction action;
@@ -62,6 +63,18 @@ struct ClearStep {
 struct ListChange {
     const char* list;
     std::vector<ClearStep> steps;
+};
+
+// What calculating answers while a two-level page's first list stands at its placeholder,
+// after the answer's steps have run.
+enum class PlaceholderReply {
+    KeepResult,         // nothing more: an earlier result stays
+    NoSelection,        // the result field says noSelectionText
+    NoSelectionAndBox,  // that, then the warning box tells the user there is nothing to calculate
+};
+struct PlaceholderAnswer {
+    std::vector<ClearStep> steps = {};  // first, in their order: e.g. the second list back to item 0
+    PlaceholderReply reply = PlaceholderReply::KeepResult;
 };
 
 // What the table's coefficients count in.
@@ -96,7 +109,7 @@ struct PageDecl {
     // Single-list pages.
     SizeTable table = {};
     const char* placeholderItem = "Не выбрано";  // item 0 of the size list; nullptr: none, sizes from 0
-    const char* noSelectionText = "Нет выбора";
+    const char* noSelectionText = "Нет выбора";  // written for index 0 (two-level: by the placeholder answer)
     bool otherIndexWritesNoSelection = true;      // index -1 or beyond the table
 
     // Two-level pages.
@@ -108,6 +121,7 @@ struct PageDecl {
     bool secondOtherWritesNoSelection = false;        // second index -1 or beyond the row
     bool fillOnFirstPlaceholder = false;  // first index 0 leaves only the placeholder item
     bool fillEmptiesResult = false;
+    PlaceholderAnswer firstPlaceholderAnswer = {};  // calculating with first index 0
     // The label that shows the chosen first item's own value (SizeGroup::value); a first
     // item without a value leaves it as it is. groupValueNone: the text written when the
     // first list's placeholder is chosen; nullptr: the label is left as it is.

@@ -70,6 +70,7 @@ public:
             fault(QStringLiteral("a second list needs a first list"));
 
         steps("clear", m_decl.clear);
+        steps("first placeholder", m_decl.firstPlaceholderAnswer.steps);
         for (const ListChange& change : m_decl.listChanges) {
             role("changing list", change.list, {ControlKind::ComboBox});
             steps("list change", change.steps);
@@ -141,7 +142,8 @@ private:
                 if (!s.text)
                     fault(QStringLiteral("the text for %1 is missing").arg(QString::fromUtf8(s.control)));
                 break;
-            case ClearAction::SelectFirstItem: role(label.constData(), s.control, {ControlKind::ComboBox}); break;
+            case ClearAction::SelectFirstItem:
+            case ClearAction::ClearItems: role(label.constData(), s.control, {ControlKind::ComboBox}); break;
             case ClearAction::PressButton: role(label.constData(), s.control, {ControlKind::Button}); break;
             case ClearAction::UncheckBox: role(label.constData(), s.control, {ControlKind::CheckBox}); break;
             case ClearAction::EnableControl:

@@ -62,32 +62,10 @@ constexpr CaptionTexts kCopperRoundLengthByMass = {"Масса, кг", nullptr, 
 constexpr CaptionTexts kSheetMassByArea = {"Площадь:", "кв.метры", "Масса:", "килограммы"};
 constexpr CaptionTexts kSheetAreaByMass = {"Масса:", "килограммы", "Площадь:", "кв.метры"};
 
-// The sheet page's area helper: the length and width of a piece make the area; it serves
-// only the mass from an area, so the other mode greys it out.
-class CopperSheetPage : public FormulaPage {
-public:
-    explicit CopperSheetPage(QWidget* parent) : FormulaPage(copperSheetStripPage(), parent)
-    {
-        requiredControl<SpeedButton>("SpeedButton1")->onClick = [this] { calculateArea(); };
-    }
-
-    void SwitchMode() override
-    {
-        writeCaptions();
-        const bool helper = modeIndex() == 0;
-        for (const char* name : {"Edit82", "Edit87", "SpeedButton1"})
-            WriteControlEnabled(requiredControl(name), helper);
-        ClickControl(requiredControl<Button>(decl().clearButton));
-    }
-
-private:
-    void calculateArea()
-    {
-        const Extended length = ParseNumber(ReadControlText(requiredControl("Edit82")));
-        const Extended width = ParseNumber(ReadControlText(requiredControl("Edit87")));
-        WriteControlText(requiredControl("Edit81"), FormatNumber(ext::multiply(width, length)));
-    }
-};
+// The sheet page's area helper: a piece's length and width, and the button that makes its area.
+constexpr const char* kPieceLength = "Edit82";
+constexpr const char* kPieceWidth = "Edit87";
+constexpr const char* kAreaHelper = "SpeedButton1";
 
 }  // namespace
 
@@ -128,7 +106,6 @@ const FormulaPageDecl& brassSquareBarPage()
             .calculateButton = "Button84",
             .captionLabels = {"Label259", "Label260", "Label261", "Label262"},
             .captions = {kMassByLength, kLengthByMass},
-            .switchOrder = SwitchOrder::CaptionsThenClear,
             .clear = {{ClearAction::WriteText, "ComboBox58", "Выбор марки латуни"},
                       {ClearAction::WriteText, "ComboBox59", "Выбор"},
                       {ClearAction::WriteText, "Edit85", "1"},
@@ -178,7 +155,6 @@ const FormulaPageDecl& brassRoundBarPage()
             .calculateButton = "Button90",
             .captionLabels = {"Label280", "Label281", "Label276", "Label277"},
             .captions = {kMassByLength, kLengthByMass},
-            .switchOrder = SwitchOrder::CaptionsThenClear,
             .clear = {{ClearAction::WriteText, "ComboBox63", "Выбор марки латуни"},
                       {ClearAction::WriteText, "ComboBox62", "Выбор"},
                       {ClearAction::WriteText, "Edit91", "1"},
@@ -262,12 +238,12 @@ const FormulaPageDecl& copperSheetStripPage()
                 {.kind = ControlKind::Bevel, .name = "Bevel1", .left = 24, .top = 160, .width = 313, .height = 49,
                  .hint = "Помощь в расчете площади  изделия"},
                 {.kind = ControlKind::Label, .name = "Label268", .left = 40, .top = 176, .width = 32, .height = 13, .text = "Длина"},
-                {.kind = ControlKind::Edit, .name = "Edit82", .left = 80, .top = 172, .width = 41, .height = 21, .text = "1"},
+                {.kind = ControlKind::Edit, .name = kPieceLength, .left = 80, .top = 172, .width = 41, .height = 21, .text = "1"},
                 {.kind = ControlKind::Label, .name = "Label269", .left = 128, .top = 176, .width = 24, .height = 13, .text = "метр"},
                 {.kind = ControlKind::Label, .name = "Label270", .left = 168, .top = 176, .width = 40, .height = 13, .text = "Ширина"},
-                {.kind = ControlKind::Edit, .name = "Edit87", .left = 216, .top = 172, .width = 41, .height = 21, .text = "1"},
+                {.kind = ControlKind::Edit, .name = kPieceWidth, .left = 216, .top = 172, .width = 41, .height = 21, .text = "1"},
                 {.kind = ControlKind::Label, .name = "Label271", .left = 264, .top = 176, .width = 24, .height = 13, .text = "метр"},
-                {.kind = ControlKind::SpeedButton, .name = "SpeedButton1", .left = 296, .top = 171, .width = 23, .height = 22,
+                {.kind = ControlKind::SpeedButton, .name = kAreaHelper, .left = 296, .top = 171, .width = 23, .height = 22,
                  .text = "=", .hint = "Расчитать площадь", .showHint = true},
                 {.kind = ControlKind::Button, .name = "Button81", .left = 256, .top = 334, .width = 75, .height = 25, .text = "Очистить"},
                 {.kind = ControlKind::Button, .name = "Button86", .left = 168, .top = 334, .width = 75, .height = 25, .text = "Расчет"},
@@ -280,11 +256,10 @@ const FormulaPageDecl& copperSheetStripPage()
             .calculateButton = "Button86",
             .captionLabels = {"Label266", "Label267", "Label264", "Label265"},
             .captions = {kSheetMassByArea, kSheetAreaByMass},
-            .switchOrder = SwitchOrder::CaptionsThenClear,
             .clear = {{ClearAction::WriteText, "ComboBox60", "Не выбрано"},
                       {ClearAction::WriteText, "Edit81", "1"},
-                      {ClearAction::WriteText, "Edit82", "1"},
-                      {ClearAction::WriteText, "Edit87", "1"},
+                      {ClearAction::WriteText, kPieceLength, "1"},
+                      {ClearAction::WriteText, kPieceWidth, "1"},
                       {ClearAction::WriteText, "Edit80", ""}},
         },
         .density = kCopperDensity,
@@ -293,6 +268,37 @@ const FormulaPageDecl& copperSheetStripPage()
     };
     return decl;
 }
+
+namespace {
+
+// The sheet page's area helper: the length and width of a piece make the area; it serves
+// only the mass from an area, so the other mode greys it out.
+class CopperSheetPage : public FormulaPage {
+public:
+    explicit CopperSheetPage(QWidget* parent) : FormulaPage(copperSheetStripPage(), parent)
+    {
+        requiredControl<SpeedButton>(kAreaHelper)->onClick = [this] { calculateArea(); };
+    }
+
+    void SwitchMode() override
+    {
+        writeCaptions();
+        const bool helper = modeIndex() == 0;
+        for (const char* name : {kPieceLength, kPieceWidth, kAreaHelper})
+            WriteControlEnabled(requiredControl(name), helper);
+        ClickControl(requiredControl<Button>(decl().clearButton));
+    }
+
+private:
+    void calculateArea()
+    {
+        const Extended length = ParseNumber(ReadControlText(requiredControl(kPieceLength)));
+        const Extended width = ParseNumber(ReadControlText(requiredControl(kPieceWidth)));
+        WriteControlText(requiredControl(decl().quantityInput), FormatNumber(ext::multiply(width, length)));
+    }
+};
+
+}  // namespace
 
 Page* createCopperSheetStripPage(QWidget* parent) { return new CopperSheetPage(parent); }
 

@@ -134,7 +134,6 @@ PageDecl cablePage(const SingleListNames& n, const CableGeometry& g, SizeTable t
         .placeholderItem = nullptr,
         // No layout chosen: the result of nothing, a zero.
         .noSelectionText = "0",
-        .otherIndexWritesNoSelection = true,
         .precision = 5,
     });
 }

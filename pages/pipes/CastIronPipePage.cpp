@@ -19,62 +19,11 @@ constexpr std::array<const char*, CastIronPipeKinds> kKindStatusTexts = {
     "Текущий расчет: Труба чугунная, Фланцевая стыкосварная",
 };
 
-constexpr const char* kOuterDiameterLabels[] = {"Label229", "Label231", "Label230"};
-
-class CastIronPipePage : public PipePage {
-public:
-    explicit CastIronPipePage(QWidget* parent) : PipePage(castIronPipePage(), parent)
-    {
-        kindSelector()->onClick = [this] { switchKind(); };
-    }
-
-    void ShowStatusText() override
-    {
-        if (const char* text = kindStatusText())
-            WriteStatusPanelText(StatusPanelByIndex(this, 0), QString::fromUtf8(text));
-    }
-
-protected:
-    TwoLevelTable currentGroups() const override { return castIronPipeTable(kind()); }
-
-    void firstPlaceholderChosen(int /*mode*/) override
-    {
-        // The bore placeholder answers like the wall placeholder, instead of leaving an
-        // earlier result that no longer matches the lists.
-        writeNoSelection(decl().noSelectionText);
-    }
-
-private:
-    RadioGroup* kindSelector() const { return requiredControl<RadioGroup>("RadioGroup37"); }
-    int kind() const { return kindSelector()->itemIndex(); }
-
-    const char* kindStatusText() const
-    {
-        const int k = kind();
-        return k >= 0 && k < CastIronPipeKinds ? kKindStatusTexts[k] : nullptr;
-    }
-
-    void switchKind()
-    {
-        writeText(decl().sizeList, "Не выбрано");
-        writeText(decl().secondList, "Не выбрано");
-        const int k = kind();
-        if (k < 0 || k >= CastIronPipeKinds)
-            return;
-        ShowStatusText();
-        const bool socket = k == SocketPipe;
-        for (const char* label : kOuterDiameterLabels)
-            WriteControlVisible(requiredControl(label), socket);
-        if (socket)
-            writeText("Label231", "0.0");
-        // The bore list is the kind's own now, with the placeholder of a filled list.
-        ComboBox* bores = firstList();
-        ClearListItems(bores);
-        AddListItem(bores, QString::fromUtf8(decl().secondPlaceholder));
-        for (const SizeGroup& group : castIronPipeTable(k))
-            AddListItem(bores, QString::fromUtf8(group.text));
-    }
-};
+constexpr const char* kKindSelector = "RadioGroup37";
+// The socket pipes' outer diameter: its caption, its value (the page's group value label) and its unit.
+constexpr const char* kOuterDiameterCaption = "Label229";
+constexpr const char* kOuterDiameterUnit = "Label230";
+constexpr const char* kNoOuterDiameter = "0.0";
 
 }  // namespace
 
@@ -84,7 +33,7 @@ const PageDecl& castIronPipePage()
         .name = "abcPage38",
         .statusText = kKindStatusTexts[SocketPipe],
         .controls = {
-            {.kind = ControlKind::RadioGroup, .name = "RadioGroup37", .left = 16, .top = 16, .width = 177, .height = 105,
+            {.kind = ControlKind::RadioGroup, .name = kKindSelector, .left = 16, .top = 16, .width = 177, .height = 105,
              .text = "Труба чугунная", .items = {"С раструбным соединением", "Канализационная", "Фланцевая стыкосварная"}},
             {.kind = ControlKind::RadioGroup, .name = "RadioGroup38", .left = 208, .top = 16, .width = 129, .height = 105,
              .text = "Расчитать", .items = {"Массу по длине", "Длину по массе"}},
@@ -111,10 +60,10 @@ const PageDecl& castIronPipePage()
             {.kind = ControlKind::ComboBox, .name = "ComboBox51", .left = 208, .top = 144, .width = 89, .height = 21,
              .text = "Не выбрано"},
             {.kind = ControlKind::Label, .name = "Label221", .left = 304, .top = 152, .text = "мм."},
-            {.kind = ControlKind::Label, .name = "Label229", .left = 24, .top = 168, .text = "Наружний диаметр",
+            {.kind = ControlKind::Label, .name = kOuterDiameterCaption, .left = 24, .top = 168, .text = "Наружний диаметр",
              .color = "red"},
-            {.kind = ControlKind::Label, .name = "Label231", .left = 56, .top = 184, .text = "0.0"},
-            {.kind = ControlKind::Label, .name = "Label230", .left = 88, .top = 184, .text = "мм.", .color = "red"},
+            {.kind = ControlKind::Label, .name = "Label231", .left = 56, .top = 184, .text = kNoOuterDiameter},
+            {.kind = ControlKind::Label, .name = kOuterDiameterUnit, .left = 88, .top = 184, .text = "мм.", .color = "red"},
         },
         .modeSelector = "RadioGroup38",
         .sizeList = "ComboBox50",
@@ -130,23 +79,73 @@ const PageDecl& castIronPipePage()
                   {ClearAction::SelectFirstItem, "ComboBox51"},
                   {ClearAction::WriteText, "Edit74", "1"},
                   {ClearAction::WriteText, "Edit75", ""},
-                  {ClearAction::WriteText, "Label231", "0.0"}},
+                  {ClearAction::WriteText, "Label231", kNoOuterDiameter}},
         // A new bore: the wall box shows the start text over the refilled list; a new wall
         // empties the result, the quantity stays.
         .listChanges = {{"ComboBox50", {{ClearAction::WriteText, "ComboBox51", "Не выбрано"}}},
                         {"ComboBox51", {{ClearAction::WriteText, "Edit75", ""}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
-        // The groups follow the kind (currentGroups); the layout fills the first bore list.
-        .groups = {},
-        .fillTrigger = FillTrigger::OnChange,
+        // No groups here: they follow the kind (currentGroups); the layout fills the first
+        // bore list.
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
+        // The bore placeholder answers like the wall placeholder, instead of leaving an
+        // earlier result that no longer matches the lists.
+        .firstPlaceholderAnswer = {.reply = PlaceholderReply::NoSelection},
         .groupValueLabel = "Label231",
     };
     return decl;
 }
+
+namespace {
+
+class CastIronPipePage : public PipePage {
+public:
+    explicit CastIronPipePage(QWidget* parent) : PipePage(castIronPipePage(), parent)
+    {
+        kindSelector()->onClick = [this] { switchKind(); };
+    }
+
+    void ShowStatusText() override
+    {
+        if (const char* text = kindStatusText())
+            WriteStatusPanelText(StatusPanelByIndex(this, 0), QString::fromUtf8(text));
+    }
+
+protected:
+    TwoLevelTable currentGroups() const override { return castIronPipeTable(kind()); }
+
+private:
+    RadioGroup* kindSelector() const { return requiredControl<RadioGroup>(kKindSelector); }
+    int kind() const { return kindSelector()->itemIndex(); }
+
+    const char* kindStatusText() const
+    {
+        const int k = kind();
+        return k >= 0 && k < CastIronPipeKinds ? kKindStatusTexts[k] : nullptr;
+    }
+
+    void switchKind()
+    {
+        writeText(decl().sizeList, "Не выбрано");
+        writeText(decl().secondList, "Не выбрано");
+        const int k = kind();
+        if (k < 0 || k >= CastIronPipeKinds)
+            return;
+        ShowStatusText();
+        const bool socket = k == SocketPipe;
+        for (const char* label : {kOuterDiameterCaption, decl().groupValueLabel, kOuterDiameterUnit})
+            WriteControlVisible(requiredControl(label), socket);
+        if (socket)
+            writeText(decl().groupValueLabel, kNoOuterDiameter);
+        // The bore list is the kind's own now, with the placeholder of a filled list.
+        ComboBox* bores = firstList();
+        ClearListItems(bores);
+        AddListItem(bores, QString::fromUtf8(decl().secondPlaceholder));
+        for (const SizeGroup& group : castIronPipeTable(k))
+            AddListItem(bores, QString::fromUtf8(group.text));
+    }
+};
+
+}  // namespace
 
 Page* createCastIronPipePage(QWidget* parent) { return new CastIronPipePage(parent); }
 

@@ -8,9 +8,9 @@ std::span<const PageEntry> pipePages()
     static const PageEntry entries[] = {
         {"abcPage34", &createWaterGasPipePage},
         {"abcPage36", &createSpiralWeldedPipePage},
-        {"abcPage37", &createStraightWeldedPipePage},
+        {"abcPage37", &declaredPage<straightWeldedPipePage>},
         {"abcPage38", &createCastIronPipePage},
-        {"abcPage42", &createSquarePipePage},
+        {"abcPage42", &declaredPage<squarePipePage>},
     };
     return entries;
 }

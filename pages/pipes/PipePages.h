@@ -14,8 +14,6 @@ const PageDecl& squarePipePage();
 
 Page* createWaterGasPipePage(QWidget* parent);
 Page* createSpiralWeldedPipePage(QWidget* parent);
-Page* createStraightWeldedPipePage(QWidget* parent);
 Page* createCastIronPipePage(QWidget* parent);
-Page* createSquarePipePage(QWidget* parent);
 
 }  // namespace tyz

@@ -1,37 +1,10 @@
 // Square steel profile pipes: outer side, then its wall. The length is computed from a mass
 // in tonnes; the captions carry their units.
 
-#include "pages/common/Boxes.h"
-#include "pages/pipes/PipePage.h"
 #include "pages/pipes/PipePages.h"
 #include "pages/pipes/PipeTables.h"
-#include "platform/ControlOps.h"
 
 namespace tyz {
-
-namespace {
-
-class SquarePipePage : public PipePage {
-public:
-    explicit SquarePipePage(QWidget* parent) : PipePage(squarePipePage(), parent) {}
-
-    void ClearPage() override
-    {
-        // The wall list offers nothing until an outer side is picked again.
-        ClearListItems(wallList());
-        CalculationPage::ClearPage();
-    }
-
-protected:
-    void firstPlaceholderChosen(int /*mode*/) override
-    {
-        writeText(decl().secondList, "Не выбрано");
-        writeNoSelection(decl().noSelectionText);
-        NoDataMessage();
-    }
-};
-
-}  // namespace
 
 const PageDecl& squarePipePage()
 {
@@ -73,7 +46,9 @@ const PageDecl& squarePipePage()
         .captions = {CaptionTexts{"Длина, в метрах", "", "Масса, в килограммах", ""},
                      CaptionTexts{"Масса, в тоннах", "", "    Длина, в метрах", ""}},
         .switchOrder = SwitchOrder::ClearThenCaptions,
-        .clear = {{ClearAction::SelectFirstItem, "ComboBox55"},
+        // The wall list offers nothing until an outer side is picked again.
+        .clear = {{ClearAction::ClearItems, "ComboBox56"},
+                  {ClearAction::SelectFirstItem, "ComboBox55"},
                   {ClearAction::WriteText, "ComboBox56", "Не выбрано"},
                   {ClearAction::WriteText, "Edit84", ""},
                   {ClearAction::WriteText, "Edit83", "1"}},
@@ -81,17 +56,13 @@ const PageDecl& squarePipePage()
         // empties the result, the quantity stays.
         .listChanges = {{"ComboBox55", {{ClearAction::WriteText, "ComboBox56", "Не выбрано"}}},
                         {"ComboBox56", {{ClearAction::WriteText, "Edit84", ""}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
         .groups = squarePipeTable(),
-        .fillTrigger = FillTrigger::OnChange,
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
+        // No outer side: the wall box shows its start text, and the user is told.
+        .firstPlaceholderAnswer = {.steps = {{ClearAction::WriteText, "ComboBox56", "Не выбрано"}},
+                                   .reply = PlaceholderReply::NoSelectionAndBox},
     };
     return decl;
 }
-
-Page* createSquarePipePage(QWidget* parent) { return new SquarePipePage(parent); }
 
 }  // namespace tyz

@@ -29,8 +29,8 @@ public:
         }
         WriteSelectedIndex(firstList(), 0);
         WriteSelectedIndex(wallList(), 0);
-        writeText("Edit66", "1");
-        writeText("Label228", "0");
+        writeText(decl().quantityInput, "1");
+        writeText(decl().groupValueLabel, decl().groupValueNone);
         writeCaptions();
     }
 
@@ -42,13 +42,6 @@ public:
             ClearListItems(wallList());
             AddListItem(wallList(), QString::fromUtf8(decl().secondPlaceholder));
         }
-    }
-
-protected:
-    void firstPlaceholderChosen(int /*mode*/) override
-    {
-        WriteSelectedIndex(wallList(), 0);
-        writeNoSelection(decl().noSelectionText);
     }
 
 private:
@@ -114,14 +107,11 @@ const PageDecl& waterGasPipePage()
         // The box is offered once a wall is chosen for the bore.
         .listChanges = {{"ComboBox43", {{ClearAction::UncheckBox, kKeepInputs}, {ClearAction::DisableControl, kKeepInputs}}},
                         {"ComboBox42", {{ClearAction::EnableControl, kKeepInputs}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
         .groups = waterGasPipeTable(),
-        .fillTrigger = FillTrigger::OnChange,
-        .fillPrelude = FillPrelude::SelectFirstItem,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
         .fillOnFirstPlaceholder = true,
+        // No bore: the wall list goes back to its first item; no box.
+        .firstPlaceholderAnswer = {.steps = {{ClearAction::SelectFirstItem, "ComboBox42"}},
+                                   .reply = PlaceholderReply::NoSelection},
         .groupValueLabel = "Label228",
         .groupValueNone = "0",
     };

@@ -96,15 +96,11 @@ const PageDecl& hexagonBarPage()
         .calculateButton = "Button15",
         .captionLabels = {"Label33", "Label34", "Label35", "Label36"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         // The list is left showing "Нет выбора", not its start text.
         .clear = {{ClearAction::WriteText, "ComboBox7", "Нет выбора"},
                   {ClearAction::WriteText, "Edit14", ""},
                   {ClearAction::WriteText, "Edit13", "1"}},
         .table = kHexagonBars,
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }
@@ -153,7 +149,6 @@ const PageDecl& roundBarPage()
                   {ClearAction::WriteText, "Edit45", "1"},
                   {ClearAction::WriteText, "Edit46", ""}},
         .table = roundBarSizeTable(),
-        .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         // No diameter selected: the result stays as it is.
         .otherIndexWritesNoSelection = false,

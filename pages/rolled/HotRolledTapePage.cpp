@@ -3,7 +3,6 @@
 // the calculation until the page is cleared; the quantity field empties itself whenever the
 // user moves into it.
 
-#include "pages/common/Boxes.h"
 #include "pages/common/CalculationPage.h"
 #include "pages/rolled/RolledPages.h"
 #include "platform/ControlOps.h"
@@ -284,38 +283,10 @@ constexpr SizeGroup kTapeWidths[] = {
 };
 
 constexpr const char* kNotChosen = "Не выбрано";
-
-class HotRolledTapePage : public CalculationPage {
-public:
-    explicit HotRolledTapePage(QWidget* parent) : CalculationPage(hotRolledTapePage(), parent)
-    {
-        requiredControl<Label>("Label244")->onClick = [this] { showExampleDesignation(); };
-        // The user types the quantity into an empty field.
-        requiredControl<Edit>("Edit77")->onEnter = [this] { WriteControlText(requiredControl("Edit77"), QString()); };
-    }
-
-protected:
-    void firstPlaceholderChosen(int /*mode*/) override
-    {
-        WriteSelectedIndex(requiredControl<ComboBox>(decl().secondList), 0);
-        writeNoSelection(decl().secondNoSelectionText);
-        NoDataMessage();
-    }
-
-private:
-    // Shows how a designation reads: width 50, thickness 3.5. Nothing is selected, and
-    // nothing can be calculated until the clear.
-    void showExampleDesignation()
-    {
-        static const std::vector<ClearStep> steps = {
-            {ClearAction::WriteText, "ComboBox52", "50"},
-            {ClearAction::WriteText, "ComboBox53", "3.5"},
-            {ClearAction::DisableControl, "Button78"},
-            {ClearAction::ShowControl, "Label245"},
-        };
-        runSteps(steps);
-    }
-};
+// The example designation that a click explains, and the notice that the calculation waits
+// for the clear.
+constexpr const char* kExample = "Label244";
+constexpr const char* kNoCalculation = "Label245";
 
 constexpr CaptionTexts kTapeMassByLength = {"Длина, в метрах", nullptr, "Масса, в килограммах", nullptr};
 constexpr CaptionTexts kTapeLengthByMass = {"Масса, в килограммах", nullptr, "Длина, в метрах", nullptr};
@@ -341,7 +312,7 @@ const PageDecl& hotRolledTapePage()
             {.kind = ControlKind::ComboBox, .name = "ComboBox53", .left = 192, .top = 152, .width = 145, .height = 21,
              .text = kNotChosen},
             {.kind = ControlKind::Label, .name = "Label243", .left = 48, .top = 176, .text = "Пример обозначения:"},
-            {.kind = ControlKind::Label, .name = "Label244", .left = 160, .top = 176, .text = "Лента 3,5 х 50 БСт2пс",
+            {.kind = ControlKind::Label, .name = kExample, .left = 160, .top = 176, .text = "Лента 3,5 х 50 БСт2пс",
              .hint = "Расшифровать обозначения", .showHint = true, .color = "red", .handCursor = true},
             {.kind = ControlKind::Label, .name = "Label242", .left = 104, .top = 192, .text = "Длина, в метрах"},
             {.kind = ControlKind::GroupBox, .name = "GroupBox39", .left = 16, .top = 240, .width = 321, .height = 73,
@@ -350,7 +321,7 @@ const PageDecl& hotRolledTapePage()
              .parent = "GroupBox39"},
             {.kind = ControlKind::Edit, .name = "Edit76", .left = 88, .top = 32, .width = 121, .height = 21,
              .parent = "GroupBox39"},
-            {.kind = ControlKind::Label, .name = "Label245", .left = 48, .top = 320,
+            {.kind = ControlKind::Label, .name = kNoCalculation, .left = 48, .top = 320,
              .text = "Расчет невозможен. Отмена режима-\"Очистить\"", .visible = false, .color = "blue",
              .underline = true},
             {.kind = ControlKind::Button, .name = "Button5", .left = 256, .top = 336, .width = 75, .height = 25,
@@ -377,20 +348,44 @@ const PageDecl& hotRolledTapePage()
                   {ClearAction::WriteText, "ComboBox53", kNotChosen},
                   {ClearAction::WriteText, "Edit77", "1"},
                   {ClearAction::WriteText, "Edit76", ""},
-                  {ClearAction::HideControl, "Label245"}},
+                  {ClearAction::HideControl, kNoCalculation}},
         // A width change shows the thickness list's start text before it refills the list;
         // the width placeholder, or a typed width, leaves the last width's thicknesses.
         .listChanges = {{"ComboBox52", {{ClearAction::WriteText, "ComboBox53", kNotChosen}}}},
-        .placeholderItem = kNotChosen,
         .groups = kTapeWidths,
-        .fillTrigger = FillTrigger::OnChange,
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
-        .secondOtherWritesNoSelection = false,
+        // No width: the thickness list goes back to its first item, and the user is told.
+        .firstPlaceholderAnswer = {.steps = {{ClearAction::SelectFirstItem, "ComboBox53"}},
+                                   .reply = PlaceholderReply::NoSelectionAndBox},
     };
     return decl;
 }
+
+namespace {
+
+class HotRolledTapePage : public CalculationPage {
+public:
+    explicit HotRolledTapePage(QWidget* parent) : CalculationPage(hotRolledTapePage(), parent)
+    {
+        requiredControl<Label>(kExample)->onClick = [this] { showExampleDesignation(); };
+        // The user types the quantity into an empty field.
+        Edit* quantity = requiredControl<Edit>(decl().quantityInput);
+        quantity->onEnter = [quantity] { WriteControlText(quantity, QString()); };
+    }
+
+private:
+    // Shows how a designation reads: width 50, thickness 3.5. Nothing is selected, and
+    // nothing can be calculated until the clear.
+    void showExampleDesignation()
+    {
+        runSteps({{ClearAction::WriteText, decl().sizeList, "50"},
+                  {ClearAction::WriteText, decl().secondList, "3.5"},
+                  {ClearAction::DisableControl, decl().calculateButton},
+                  {ClearAction::ShowControl, kNoCalculation}});
+    }
+};
+
+}  // namespace
 
 Page* createHotRolledTapePage(QWidget* parent) { return new HotRolledTapePage(parent); }
 

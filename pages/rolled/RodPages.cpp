@@ -60,7 +60,6 @@ PageDecl rodPage(const RodPageNames& rod, SizeTable table)
         .listChanges = {{n.list,
                          {{ClearAction::WriteText, n.quantityInput, "1"}, {ClearAction::WriteText, n.resultField, ""}}}},
         .table = table,
-        .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         // No side selected: the result stays as it is.
         .otherIndexWritesNoSelection = false,

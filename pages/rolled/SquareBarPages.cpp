@@ -157,6 +157,13 @@ struct SquarePageNames {
     const char* note;
 };
 
+// Where the two square pages differ beyond their names and tables.
+struct SquarePageOptions {
+    bool resultBeforeList = false;     // the tab order: the result and buttons before the list and quantity
+    bool clearResetsNote = false;      // the clear takes the note back to its start text
+    bool changeEmptiesResult = false;  // a new side empties the result at once
+};
+
 // The controls of a square page; the two pages differ only in their tab order.
 std::vector<ControlDecl> squareControls(const SquarePageNames& square, bool resultBeforeList)
 {
@@ -201,30 +208,27 @@ std::vector<ControlDecl> squareControls(const SquarePageNames& square, bool resu
     return controls;
 }
 
-PageDecl squarePage(const SquarePageNames& square, SizeTable table, bool resultBeforeList, bool clearResetsNote,
-                    bool changeEmptiesResult)
+PageDecl squarePage(const SquarePageNames& square, SizeTable table, SquarePageOptions options)
 {
     const SingleListNames& n = square.names;
     std::vector<ClearStep> clear = {{ClearAction::WriteText, n.list, "Не выбрано"},
                                     {ClearAction::WriteText, n.quantityInput, "1"},
                                     {ClearAction::WriteText, n.resultField, ""}};
-    if (clearResetsNote)
+    if (options.clearResetsNote)
         clear.push_back({ClearAction::WriteText, square.note, kNoteStart});
     std::vector<ListChange> listChanges;
-    if (changeEmptiesResult)
+    if (options.changeEmptiesResult)
         listChanges.push_back({n.list, {{ClearAction::WriteText, n.resultField, ""}}});
     return withRoles(n, PageDecl{
         .name = n.page,
         .statusText = n.statusText,
-        .controls = squareControls(square, resultBeforeList),
+        .controls = squareControls(square, options.resultBeforeList),
         .captions = {kMassByLength, kLengthByMass},
         .switchOrder = SwitchOrder::ClearThenCaptions,
         .clear = std::move(clear),
         .listChanges = std::move(listChanges),
         .table = table,
-        .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
-        .otherIndexWritesNoSelection = true,
     });
 }
 
@@ -263,17 +267,15 @@ private:
 
 const PageDecl& ordinarySquarePage()
 {
-    // Its clear also takes the note back to its start text, and a new side empties the
-    // result at once.
-    static const PageDecl decl = squarePage(kOrdinaryNames, kOrdinarySquares, false, true, true);
+    static const PageDecl decl =
+        squarePage(kOrdinaryNames, kOrdinarySquares, {.clearResetsNote = true, .changeEmptiesResult = true});
     return decl;
 }
 
 const PageDecl& calibratedSquarePage()
 {
-    // The result, its buttons and only then the list and the quantity in the tab order; the
-    // clear leaves the note as the last pick set it, and a new side leaves the result.
-    static const PageDecl decl = squarePage(kCalibratedNames, kCalibratedSquares, true, false, false);
+    // The clear leaves the note as the last pick set it, and a new side leaves the result.
+    static const PageDecl decl = squarePage(kCalibratedNames, kCalibratedSquares, {.resultBeforeList = true});
     return decl;
 }
 

@@ -102,7 +102,6 @@ const PageDecl& stripPage()
         .calculateButton = "Button17",
         .captionLabels = {"Label39", "Label40", "Label41", "Label42"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         // The thickness list keeps the items of the last width picked.
         .clear = {{ClearAction::WriteText, "ComboBox8", "Не выбрано"},
                   {ClearAction::WriteText, "ComboBox9", "Не выбрано"},
@@ -113,12 +112,9 @@ const PageDecl& stripPage()
         // Any change of the thickness starts the quantity over.
         .listChanges = {{"ComboBox8", {{ClearAction::EnableControl, "Button17"}, {ClearAction::PressButton, "Button16"}}},
                         {"ComboBox9", {{ClearAction::WriteText, "Edit15", "1"}}}},
-        .placeholderItem = "Не выбрано",
         .groups = stripSizeTable(),
         .fillTrigger = FillTrigger::OnClick,
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = kNoChoice,
-        .secondNoSelectionText = kNoChoice,
         // The width placeholder leaves the thickness placeholder alone in the list.
         .fillOnFirstPlaceholder = true,
     };

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include <QPalette>
-
-#include "pages/common/Boxes.h"
 #include "pages/common/CalculationPage.h"
 #include "pages/seamless/ToleranceDialog.h"
 #include "pages/seamless/SeamlessPipeTable.h"
@@ -32,6 +29,10 @@ constexpr SizeNote kBracketNote = {"Размеры труб, взятые в с�
 // "168". Kept by position: the item texts do not decide it.
 constexpr int kCooperationPositions[] = {1,  2,  3,  5,  7,  8,  10, 11, 13, 15, 16, 18, 20,
                                          23, 24, 30, 35, 45, 46, 47, 55, 58, 61, 64, 68};
+
+constexpr const char* kNoteLine1 = "Label233";
+constexpr const char* kNoteLine2 = "Label234";
+constexpr const char* kTolerances = "Button77";
 
 const SizeNote& noteFor(int position)
 {
@@ -57,9 +58,9 @@ const PageDecl& seamlessPipePage()
             {.kind = ControlKind::ComboBox, .name = "ComboBox45", .left = 208, .top = 128, .width = 89, .height = 21, .text = "Не выбрано",
              .items = {"Не выбрано"}},
             {.kind = ControlKind::Label, .name = "Label197", .left = 304, .top = 136, .text = "мм."},
-            {.kind = ControlKind::Label, .name = "Label232", .left = 24, .top = 168, .text = "Примечание:"},
-            {.kind = ControlKind::Label, .name = "Label233", .left = 96, .top = 168, .text = kBracketNote.line1},
-            {.kind = ControlKind::Label, .name = "Label234", .left = 24, .top = 184, .text = kBracketNote.line2},
+            {.kind = ControlKind::Label, .name = "Label232", .left = 24, .top = 168, .text = "Примечание:", .color = "red"},
+            {.kind = ControlKind::Label, .name = kNoteLine1, .left = 96, .top = 168, .text = kBracketNote.line1},
+            {.kind = ControlKind::Label, .name = kNoteLine2, .left = 24, .top = 184, .text = kBracketNote.line2},
             {.kind = ControlKind::Label, .name = "Label198", .left = 88, .top = 224, .text = "Длина:"},
             {.kind = ControlKind::Edit, .name = "Edit68", .left = 136, .top = 216, .width = 65, .height = 21, .text = "1"},
             {.kind = ControlKind::Label, .name = "Label199", .left = 216, .top = 224, .text = "метры"},
@@ -71,7 +72,7 @@ const PageDecl& seamlessPipePage()
             {.kind = ControlKind::Button, .name = "Button70", .left = 264, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
             // Over the right of the mode group's frame: created after the group, so it stays on
             // top of it, and last in the tab order.
-            {.kind = ControlKind::Button, .name = "Button77", .left = 248, .top = 48, .width = 75, .height = 25, .text = "Отклонения"},
+            {.kind = ControlKind::Button, .name = kTolerances, .left = 248, .top = 48, .width = 75, .height = 25, .text = "Отклонения"},
         },
         .modeSelector = "RadioGroup34",
         .sizeList = "ComboBox44",
@@ -88,13 +89,11 @@ const PageDecl& seamlessPipePage()
                   {ClearAction::WriteText, "Edit68", "1"},
                   {ClearAction::WriteText, "Edit69", ""}},
         .groups = seamlessPipeTable(),
-        .fillTrigger = FillTrigger::OnChange,
-        .fillPrelude = FillPrelude::SelectFirstItem,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
-        .secondOtherWritesNoSelection = false,
         .fillOnFirstPlaceholder = true,
         .fillEmptiesResult = true,
+        // No diameter: the wall list goes back to its first item, and the user is told.
+        .firstPlaceholderAnswer = {.steps = {{ClearAction::SelectFirstItem, "ComboBox45"}},
+                                   .reply = PlaceholderReply::NoSelectionAndBox},
     };
     return decl;
 }
@@ -105,19 +104,15 @@ class SeamlessPipePage : public CalculationPage {
 public:
     explicit SeamlessPipePage(QWidget* parent) : CalculationPage(seamlessPipePage(), parent)
     {
-        QWidget* head = requiredControl("Label232");
-        QPalette palette = head->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        head->setPalette(palette);
-        requiredControl<Button>("Button77")->onClick = [this] { Button77Click(); };
+        requiredControl<Button>(kTolerances)->onClick = [this] { Button77Click(); };
     }
 
     // The diameter changed: its note first, then the wall list as every two-level page does.
     void FillSecondList() override
     {
         const SizeNote& note = noteFor(ReadSelectedIndex(requiredControl<ComboBox>(decl().sizeList)));
-        WriteControlText(requiredControl("Label234"), QString::fromUtf8(note.line2));
-        WriteControlText(requiredControl("Label233"), QString::fromUtf8(note.line1));
+        WriteControlText(requiredControl(kNoteLine2), QString::fromUtf8(note.line2));
+        WriteControlText(requiredControl(kNoteLine1), QString::fromUtf8(note.line1));
         CalculationPage::FillSecondList();
     }
 
@@ -127,15 +122,6 @@ public:
     {
         if (auto* dialog = window()->findChild<TForm1*>(QStringLiteral("Form1")))
             ShowFormModal(dialog);
-    }
-
-protected:
-    // No diameter chosen: the wall list goes back to its first item and the user is told.
-    void firstPlaceholderChosen(int /*mode*/) override
-    {
-        WriteSelectedIndex(requiredControl<ComboBox>(decl().secondList), 0);
-        writeNoSelection(decl().secondNoSelectionText);
-        NoDataMessage();
     }
 };
 

@@ -27,21 +27,26 @@ constexpr ClassDeviations kDeviations[] = {
     {3, "+1,0% либо -1,0%", "+1,25% либо -1,25%"},
 };
 
+constexpr const char* kClassList = "ComboBox1";
+constexpr const char* kIncreasedField = "Edit1";
+constexpr const char* kOrdinaryField = "Edit2";
+constexpr const char* kCloseButton = "Button1";
+
 const std::vector<ControlDecl>& dialogControls()
 {
     static const std::vector<ControlDecl> controls = {
         {.kind = ControlKind::Label, .name = "Label2", .left = 72, .top = 24, .text = "Наружний диаметр, мм."},
-        {.kind = ControlKind::ComboBox, .name = "ComboBox1", .left = 72, .top = 48, .width = 145, .height = 21, .text = "Не выбрано",
+        {.kind = ControlKind::ComboBox, .name = kClassList, .left = 72, .top = 48, .width = 145, .height = 21, .text = "Не выбрано",
          .items = {"Не выбрано", "До 50 включ.", "Св. 50 до 219", "Свыше 219"}},
         {.kind = ControlKind::GroupBox, .name = "GroupBox1", .left = 24, .top = 80, .width = 241, .height = 161,
          .text = "Предельные отклонения для труб точности"},
         {.kind = ControlKind::Label, .name = "Label3", .left = 24, .top = 32, .text = "Повышенной", .parent = "GroupBox1"},
-        {.kind = ControlKind::Edit, .name = "Edit1", .left = 24, .top = 56, .width = 121, .height = 21, .text = "Не выбрано",
+        {.kind = ControlKind::Edit, .name = kIncreasedField, .left = 24, .top = 56, .width = 121, .height = 21, .text = "Не выбрано",
          .parent = "GroupBox1"},
         {.kind = ControlKind::Label, .name = "Label4", .left = 24, .top = 96, .text = "Обычной", .parent = "GroupBox1"},
-        {.kind = ControlKind::Edit, .name = "Edit2", .left = 24, .top = 120, .width = 121, .height = 21, .text = "Не выбрано",
+        {.kind = ControlKind::Edit, .name = kOrdinaryField, .left = 24, .top = 120, .width = 121, .height = 21, .text = "Не выбрано",
          .parent = "GroupBox1"},
-        {.kind = ControlKind::Button, .name = "Button1", .left = 112, .top = 256, .width = 75, .height = 25, .text = "Закрыть"},
+        {.kind = ControlKind::Button, .name = kCloseButton, .left = 112, .top = 256, .width = 75, .height = 25, .text = "Закрыть"},
     };
     return controls;
 }
@@ -58,8 +63,8 @@ TForm1::TForm1(QWidget* parent)
     centreOnScreen();
 
     m_controls = buildControls(this, dialogControls());
-    requiredControl<ComboBox>("ComboBox1")->onChange = [this] { ComboBox1Change(); };
-    requiredControl<Button>("Button1")->onClick = [this] { Button1Click(); };
+    requiredControl<ComboBox>(kClassList)->onChange = [this] { ComboBox1Change(); };
+    requiredControl<Button>(kCloseButton)->onClick = [this] { Button1Click(); };
 }
 
 void TForm1::centreOnScreen()
@@ -87,9 +92,9 @@ void TForm1::ComboBox1Change()
     // One test per class, each on a freshly read position; the placeholder and typed text
     // leave both fields as they were.
     for (const ClassDeviations& row : kDeviations) {
-        if (ReadSelectedIndex(requiredControl<ComboBox>("ComboBox1")) == row.position) {
-            WriteControlText(requiredControl("Edit1"), QString::fromUtf8(row.increased));
-            WriteControlText(requiredControl("Edit2"), QString::fromUtf8(row.ordinary));
+        if (ReadSelectedIndex(requiredControl<ComboBox>(kClassList)) == row.position) {
+            WriteControlText(requiredControl(kIncreasedField), QString::fromUtf8(row.increased));
+            WriteControlText(requiredControl(kOrdinaryField), QString::fromUtf8(row.ordinary));
         }
     }
 }

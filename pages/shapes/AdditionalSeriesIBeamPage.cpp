@@ -49,14 +49,11 @@ const PageDecl& additionalSeriesIBeamPage()
         .calculateButton = "Button4",
         .captionLabels = {"Label8", "Label9", "Label10", "Label11"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         // The list starts at "Не выбрано" but its clear writes "Нет выбора".
         .clear = {{ClearAction::WriteText, "ComboBox2", "Нет выбора"},
                   {ClearAction::WriteText, "Edit4", ""},
                   {ClearAction::WriteText, "Edit3", "1"}},
         .table = kAdditionalSeriesIBeams,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

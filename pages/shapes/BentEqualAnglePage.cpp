@@ -94,11 +94,7 @@ const PageDecl& bentEqualAnglePage()
                   {ClearAction::WriteText, "Edit43", "1"},
                   {ClearAction::WriteText, "Edit44", ""}},
         .groups = kBentAngle,
-        .fillTrigger = FillTrigger::OnChange,
-        .fillPrelude = FillPrelude::SelectFirstItem,
-        .secondPlaceholder = "Нет выбора",
         .secondNoSelectionText = "Не выбрано",
-        .secondOtherWritesNoSelection = false,
     };
     return decl;
 }

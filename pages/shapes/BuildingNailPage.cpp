@@ -117,16 +117,10 @@ const PageDecl& buildingNailPage()
                   {ClearAction::WriteText, "Edit55", ""}},
         // A new length starts a new calculation: the quantity is typed after the choice.
         .listChanges = {{"ComboBox36", {{ClearAction::WriteText, "Edit54", "1"}, {ClearAction::WriteText, "Edit55", ""}}}},
-        .placeholderItem = "Не выбрано",
         .groups = kBuildingNails,
-        .fillTrigger = FillTrigger::OnChange,
         // A diameter pick clears the page; the pick itself survives the clear.
         .fillPrelude = FillPrelude::PressClear,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
         .secondOtherWritesNoSelection = true,
-        .fillOnFirstPlaceholder = false,
-        .fillEmptiesResult = false,
     };
     return decl;
 }

@@ -122,8 +122,6 @@ PageDecl channelPage(const SingleListNames& n, SizeTable table)
                   {ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""}},
         .table = table,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     });
 }
 

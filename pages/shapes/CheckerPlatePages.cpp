@@ -75,7 +75,6 @@ PageDecl checkerPlateDecl(const CheckerPlateNames& twin)
                   {ClearAction::WriteText, n.quantityInput, "1"},
                   {ClearAction::WriteText, n.resultField, ""}},
         .table = twin.table,
-        .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         .otherIndexWritesNoSelection = false,
     });

@@ -254,11 +254,7 @@ const PageDecl& equalAnglePage()
                   {ClearAction::WriteText, "Edit33", "1"},
                   {ClearAction::WriteText, "Edit34", ""}},
         .groups = kEqualAngle,
-        .fillTrigger = FillTrigger::OnChange,
         .fillPrelude = FillPrelude::WritePlaceholder,
-        .secondPlaceholder = "Нет выбора",
-        .secondNoSelectionText = "Нет выбора",
-        .secondOtherWritesNoSelection = false,
         .fillOnFirstPlaceholder = true,
         .fillEmptiesResult = true,
     };

@@ -61,13 +61,10 @@ const PageDecl& hotRolledIBeamPage()
         .calculateButton = "Button9",
         .captionLabels = {"Label18", "Label19", "Label20", "Label21"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         .clear = {{ClearAction::WriteText, "ComboBox4", "Нет выбора"},
                   {ClearAction::WriteText, "Edit8", ""},
                   {ClearAction::WriteText, "Edit7", "1"}},
         .table = kHotRolledIBeams,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

@@ -74,13 +74,10 @@ const PageDecl& parallelFlangeIBeamPage()
         .calculateButton = "Button10",
         .captionLabels = {"Label23", "Label24", "Label25", "Label26"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         .clear = {{ClearAction::WriteText, "ComboBox5", "Нет выбора"},
                   {ClearAction::WriteText, "Edit10", ""},
                   {ClearAction::WriteText, "Edit9", "1"}},
         .table = kParallelFlangeIBeams,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

@@ -56,7 +56,6 @@ PageDecl railPageDecl(const SingleListNames& n, SizeTable table, std::vector<Cle
         .listChanges = {{n.list,
                          {{ClearAction::WriteText, n.quantityInput, "1"}, {ClearAction::WriteText, n.resultField, ""}}}},
         .table = table,
-        .placeholderItem = "Не выбрано",
         .noSelectionText = "Не выбрано",
         .otherIndexWritesNoSelection = false,
     });

@@ -69,8 +69,6 @@ const PageDecl& rebarPage()
                   {ClearAction::WriteText, "Edit20", "1"},
                   {ClearAction::WriteText, "Edit19", ""}},
         .table = kRebarDiameters,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

@@ -119,6 +119,8 @@ struct Series {
     const char* statusText;
 };
 
+constexpr const char* kSeriesSelector = "RadioGroup3";
+
 // By the index of the series selector.
 const Series kSeries[] = {
     {kNormalSeries, "Текущий расчет: СТО АСЧМ 20-93 - нормальные"},
@@ -134,7 +136,7 @@ const PageDecl& seriesIBeamPage()
         .name = "abcPage3",
         .statusText = "Текущий расчет: СТО АСЧМ 20-93",
         .controls = {
-            {.kind = ControlKind::RadioGroup, .name = "RadioGroup3", .left = 8, .top = 8, .width = 129, .height = 105,
+            {.kind = ControlKind::RadioGroup, .name = kSeriesSelector, .left = 8, .top = 8, .width = 129, .height = 105,
              .text = "СТО АСЧМ 20-93",
              .items = {"Нормальные", "Широкополочные", "Среднеполочные", "Узкополочные", "Колонные"}},
             {.kind = ControlKind::RadioGroup, .name = "RadioGroup4", .left = 152, .top = 8, .width = 185, .height = 105,
@@ -160,13 +162,10 @@ const PageDecl& seriesIBeamPage()
         .calculateButton = "Button7",
         .captionLabels = {"Label13", "Label14", "Label15", "Label16"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         .clear = {{ClearAction::WriteText, "ComboBox3", "Нет выбора"},
                   {ClearAction::WriteText, "Edit6", ""},
                   {ClearAction::WriteText, "Edit5", "1"}},
         .table = kNormalSeries,  // the series chosen at start fills the list
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }
@@ -175,7 +174,7 @@ class SeriesIBeamPage : public CalculationPage {
 public:
     explicit SeriesIBeamPage(QWidget* parent) : CalculationPage(seriesIBeamPage(), parent)
     {
-        requiredControl<RadioGroup>("RadioGroup3")->onClick = [this] { SwitchSeries(); };
+        requiredControl<RadioGroup>(kSeriesSelector)->onClick = [this] { SwitchSeries(); };
     }
 
     void ShowStatusText() override
@@ -201,7 +200,7 @@ protected:
 private:
     const Series& currentSeries() const
     {
-        const int index = requiredControl<RadioGroup>("RadioGroup3")->itemIndex();
+        const int index = requiredControl<RadioGroup>(kSeriesSelector)->itemIndex();
         return kSeries[index >= 0 && index < int(std::size(kSeries)) ? index : 0];
     }
 };

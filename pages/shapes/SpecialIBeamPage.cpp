@@ -51,13 +51,10 @@ const PageDecl& specialIBeamPage()
         .calculateButton = "Button2",
         .captionLabels = {"Label2", "Label3", "Label4", "Label5"},
         .captions = {kMassByLength, kLengthByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         .clear = {{ClearAction::WriteText, "ComboBox1", "Нет выбора"},
                   {ClearAction::WriteText, "Edit2", ""},
                   {ClearAction::WriteText, "Edit1", "1"}},
         .table = kSpecialIBeams,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

@@ -61,13 +61,10 @@ const PageDecl& steelBallPage()
         .calculateButton = "Button12",
         .captionLabels = {"Label28", "Label29", "Label30", "Label31"},
         .captions = {kMassByCount, kCountByMass},
-        .switchOrder = SwitchOrder::CaptionsThenClear,
         .clear = {{ClearAction::WriteText, "ComboBox6", "Нет выбора"},
                   {ClearAction::WriteText, "Edit12", ""},
                   {ClearAction::WriteText, "Edit11", "1"}},
         .table = kBallDiameters,
-        .noSelectionText = "Нет выбора",
-        .otherIndexWritesNoSelection = true,
     };
     return decl;
 }

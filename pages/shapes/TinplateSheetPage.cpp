@@ -50,52 +50,11 @@ constexpr int kThicknesses = 7;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-class TinplateSheetPage : public CalculationPage {
-public:
-    explicit TinplateSheetPage(QWidget* parent) : CalculationPage(tinplateSheetPage(), parent)
-    {
-        // The size list shows its start text over the placeholder and the sizes.
-        ComboBox* sizes = sizeList();
-        AddListItem(sizes, u8(decl().placeholderItem));
-        for (const TinplateRow& row : kTinplate)
-            AddListItem(sizes, u8(row.text));
+constexpr const char* kThicknessList = "ComboBox33";
+// The area of the sheets, and the hidden button that calculates it.
+constexpr const char* kAreaField = "Edit51";
+constexpr const char* kAreaButton = "Button53";
 
-        requiredControl<Button>("Button53")->onClick = [this] { calculateArea(); };
-    }
-
-    void CalculatePage() override
-    {
-        // The area first; a count that is no number ends the whole calculation there.
-        ClickControl(requiredControl<Button>("Button53"));
-
-        if (ReadSelectedIndex(sizeList()) == 1 && ReadSelectedIndex(thicknessList()) == 0) {
-            writeResult(u8("Не выбрано"));
-            NoDataMessage();
-        }
-        const int k = ReadSelectedIndex(sizeList());
-        if (k < 1 || k > kSizes)
-            return;
-        const int t = ReadSelectedIndex(thicknessList());
-        if (t >= 1 && t <= kThicknesses)
-            writeResult(format(ext::multiply(quantity(), kTinplate[k - 1].massPerSheet[t - 1])));
-        else
-            writeResult(u8(decl().noSelectionText));
-    }
-
-private:
-    ComboBox* sizeList() const { return requiredControl<ComboBox>("ComboBox32"); }
-    ComboBox* thicknessList() const { return requiredControl<ComboBox>("ComboBox33"); }
-
-    void calculateArea()
-    {
-        QWidget* area = requiredControl("Edit51");
-        const int k = ReadSelectedIndex(sizeList());
-        if (k >= 1 && k <= kSizes)
-            WriteControlText(area, format(ext::multiply(quantity(), kTinplate[k - 1].squareMetresPerSheet)));
-        else
-            WriteControlText(area, u8(decl().noSelectionText));
-    }
-};
 }  // namespace
 
 const PageDecl& tinplateSheetPage()
@@ -107,7 +66,7 @@ const PageDecl& tinplateSheetPage()
             {.kind = ControlKind::Label, .name = "Label136", .left = 16, .top = 16, .width = 100, .height = 13, .text = "Размер листов, (мм)"},
             {.kind = ControlKind::ComboBox, .name = "ComboBox32", .left = 16, .top = 32, .width = 97, .height = 21, .text = "Не выбрано"},
             {.kind = ControlKind::Label, .name = "Label138", .left = 216, .top = 16, .width = 45, .height = 13, .text = "Толщина"},
-            {.kind = ControlKind::ComboBox, .name = "ComboBox33", .left = 200, .top = 32, .width = 89, .height = 21, .text = "Не выбрано",
+            {.kind = ControlKind::ComboBox, .name = kThicknessList, .left = 200, .top = 32, .width = 89, .height = 21, .text = "Не выбрано",
              .items = {"Не выбрано", "0,18", "0,20", "0,22", "0,25", "0,28", "0,32", "0,36"}},
             {.kind = ControlKind::Label, .name = "Label137", .left = 296, .top = 40, .width = 16, .height = 13, .text = "мм."},
             {.kind = ControlKind::GroupBox, .name = "GroupBox25", .left = 32, .top = 224, .width = 321, .height = 97,
@@ -122,11 +81,11 @@ const PageDecl& tinplateSheetPage()
              .text = "Расчет площади :"},
             {.kind = ControlKind::Label, .name = "Label144", .left = 24, .top = 32, .width = 47, .height = 13, .text = "Площадь",
              .parent = "GroupBox26"},
-            {.kind = ControlKind::Edit, .name = "Edit51", .left = 24, .top = 56, .width = 121, .height = 21, .parent = "GroupBox26",
+            {.kind = ControlKind::Edit, .name = kAreaField, .left = 24, .top = 56, .width = 121, .height = 21, .parent = "GroupBox26",
              .readOnly = true},
             {.kind = ControlKind::Label, .name = "Label142", .left = 152, .top = 64, .width = 48, .height = 13, .text = "кв.метры",
              .parent = "GroupBox26"},
-            {.kind = ControlKind::Button, .name = "Button53", .left = 216, .top = 24, .width = 75, .height = 25, .text = "&Площадь",
+            {.kind = ControlKind::Button, .name = kAreaButton, .left = 216, .top = 24, .width = 75, .height = 25, .text = "&Площадь",
              .parent = "GroupBox26", .visible = false},
             {.kind = ControlKind::Button, .name = "Button51", .left = 152, .top = 336, .width = 75, .height = 25, .text = "&Расчет"},
             {.kind = ControlKind::Button, .name = "Button52", .left = 248, .top = 336, .width = 75, .height = 25, .text = "&Очистить"},
@@ -149,11 +108,60 @@ const PageDecl& tinplateSheetPage()
         // thickness empties both results.
         .listChanges = {{"ComboBox32", {{ClearAction::WriteText, "ComboBox33", "Не выбрано"}}},
                         {"ComboBox33", {{ClearAction::WriteText, "Edit51", ""}, {ClearAction::WriteText, "Edit50", ""}}}},
-        .placeholderItem = "Не выбрано",
-        .noSelectionText = "Нет выбора",
     };
     return decl;
 }
+
+namespace {
+
+class TinplateSheetPage : public CalculationPage {
+public:
+    explicit TinplateSheetPage(QWidget* parent) : CalculationPage(tinplateSheetPage(), parent)
+    {
+        // The size list shows its start text over the placeholder and the sizes.
+        ComboBox* sizes = sizeList();
+        AddListItem(sizes, u8(decl().placeholderItem));
+        for (const TinplateRow& row : kTinplate)
+            AddListItem(sizes, u8(row.text));
+
+        requiredControl<Button>(kAreaButton)->onClick = [this] { calculateArea(); };
+    }
+
+    void CalculatePage() override
+    {
+        // The area first; a count that is no number ends the whole calculation there.
+        ClickControl(requiredControl<Button>(kAreaButton));
+
+        if (ReadSelectedIndex(sizeList()) == 1 && ReadSelectedIndex(thicknessList()) == 0) {
+            writeResult(u8("Не выбрано"));
+            NoDataMessage();
+        }
+        const int k = ReadSelectedIndex(sizeList());
+        if (k < 1 || k > kSizes)
+            return;
+        const int t = ReadSelectedIndex(thicknessList());
+        if (t >= 1 && t <= kThicknesses)
+            writeResult(format(ext::multiply(quantity(), kTinplate[k - 1].massPerSheet[t - 1])));
+        else
+            writeResult(u8(decl().noSelectionText));
+    }
+
+private:
+    ComboBox* sizeList() const { return requiredControl<ComboBox>(decl().sizeList); }
+    ComboBox* thicknessList() const { return requiredControl<ComboBox>(kThicknessList); }
+
+    void calculateArea()
+    {
+        QWidget* area = requiredControl(kAreaField);
+        const int k = ReadSelectedIndex(sizeList());
+        if (k >= 1 && k <= kSizes)
+            WriteControlText(area, format(ext::multiply(quantity(), kTinplate[k - 1].squareMetresPerSheet)));
+        else
+            WriteControlText(area, u8(decl().noSelectionText));
+    }
+};
+
+}  // namespace
 
 Page* createTinplateSheetPage(QWidget* parent) { return new TinplateSheetPage(parent); }
 

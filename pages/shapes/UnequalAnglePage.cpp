@@ -182,11 +182,7 @@ const PageDecl& unequalAnglePage()
         // Only a pick from the first list refills the second; typing into it does not.
         .fillTrigger = FillTrigger::OnClick,
         .fillPrelude = FillPrelude::None,
-        .secondPlaceholder = "Нет выбора",
         .secondNoSelectionText = "Не выбрано",
-        .secondOtherWritesNoSelection = false,
-        .fillOnFirstPlaceholder = false,
-        .fillEmptiesResult = false,
     };
     return decl;
 }
