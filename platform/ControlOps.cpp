@@ -38,8 +38,8 @@ void WriteControlText(QWidget* control, const QString& text)
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->text() != text) {
             label->setText(text);
-            if (qobject_cast<Label*>(control))
-                label->adjustSize();  // labels size themselves to their caption
+            if (auto* own = qobject_cast<Label*>(control))
+                own->fitToText();  // labels size themselves to their caption
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         if (button->text() != text)
