@@ -1,6 +1,7 @@
 #include "platform/ControlOps.h"
 
 #include "platform/Controls.h"
+#include "platform/MessageBoxes.h"
 #include "numbers/Exceptions.h"
 
 #include <QAbstractButton>
@@ -84,7 +85,7 @@ int ShowFormModal(QDialog* form)
 {
     if (form->isVisible() || !form->isEnabled())
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
-    return form->exec();
+    return execModal(*form);
 }
 
 void CloseForm(QWidget* form) { form->close(); }

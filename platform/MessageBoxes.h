@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace tyz {
@@ -51,5 +52,10 @@ BoxHook setBoxHook(BoxHook hook);
 
 // Shows the box (or asks the hook) and returns the answer.
 int showBox(const BoxRequest& request);
+
+// Runs the dialog modally and returns its result. When it closes, the window that was active
+// before is active again and the control that had the focus there has it again, as the
+// window's focus coming back (an edit does not count as entered).
+int execModal(QDialog& dialog);
 
 }  // namespace tyz

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "platform/Controls.h"
 #include "platform/Links.h"
 #include "shell/AboutFrm.h"
 #include "shell/RotatedLabel.h"
@@ -10,6 +11,7 @@
 #include "shell/Settings.h"
 #include "shell/TyzMainFrm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -196,4 +198,29 @@ TEST(AboutBox, LinkOpensTheHomePage)
     setUrlOpenHook(previous);
     ASSERT_EQ(urls.size(), 1);
     EXPECT_EQ(urls[0], QUrl(QString::fromUtf8(kHomePageUrl)));
+}
+
+// Closed with Enter, the box hands the main window back its activation and the field that had
+// the focus its focus.
+TEST(AboutBox, ClosingGivesTheMainWindowAndItsFocusBack)
+{
+    testing_support::BoxRecorder boxes;
+    auto form = testing_support::makeMainWindow();
+    testing_support::PageDriver page(form.get(), "abcPage8");
+    auto* field = page.page()->findChild<Edit*>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    TAboutBox* box = form->aboutBox();
+    bool shown = false;
+    QTimer::singleShot(0, box, [&] {
+        shown = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    form->findChild<QAction*>(QStringLiteral("N6"))->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
