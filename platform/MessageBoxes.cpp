@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -67,6 +68,10 @@ int showBox(const BoxRequest& request)
         // Escape presses nothing; QMessageBox would otherwise pick a button itself.
         box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     }
+
+    if (request.centreButtons)
+        if (auto* row = box.findChild<QDialogButtonBox*>())
+            row->setCenterButtons(true);
 
     execModal(box);
     QAbstractButton* clicked = box.clickedButton();

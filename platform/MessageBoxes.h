@@ -43,6 +43,9 @@ struct BoxRequest {
     int closeAnswer = AnswerCancel; // what closing the box by its close box answers
     QWidget* owner = nullptr;
     bool topMost = false;
+    // A dialog of the program's own: its buttons stand centred in a row. Otherwise the box is
+    // the desktop's, and its buttons stand where the style puts them.
+    bool centreButtons = false;
 };
 
 using BoxHook = std::function<int(const BoxRequest&)>;

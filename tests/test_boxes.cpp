@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "pages/common/Boxes.h"
@@ -43,16 +45,53 @@ TEST(ApplicationTitle, CutsAtTheFirstStopAndLowersTheRest)
     EXPECT_EQ(applicationTitleFor(QStringLiteral("/opt/TyazheMer")), QStringLiteral("Tyazhemer"));
 }
 
-// Answers the real box that shows next with its first button.
-void answerTheNextBox(bool& seen)
+// Answers the real box that shows next with its first button, after look has seen it.
+void answerTheNextBox(bool& seen, const std::function<void(QMessageBox*)>& look = {})
 {
-    QTimer::singleShot(50, [&seen] {
+    QTimer::singleShot(50, [&seen, look] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 seen = true;
+                if (look)
+                    look(box);
                 box->buttons().first()->click();
             }
     });
+}
+
+// The message dialog is the program's own: its buttons stand centred in a row. The error and
+// no-data boxes are the desktop's: their buttons stand where its style puts them.
+TEST(RealBoxes, TheMessageDialogCentresItsButtonsTheSystemBoxesFollowTheStyle)
+{
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        bool programsOwn;
+    } cases[] = {
+        {"message dialog, one button", [] { MessageDialog(QStringLiteral("У Вас не сделан выбор!"), DialogType::Error, ButtonYes); }, true},
+        {"message dialog, three buttons",
+         [] { MessageDialog(QStringLiteral("?"), DialogType::Confirmation, ButtonYes | ButtonNo | ButtonCancel); }, true},
+        {"error box", [] { ErrorBox(QStringLiteral("'x' is not a valid floating point value")); }, false},
+        {"no-data box", [] { NoDataMessage(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        bool centred = false;
+        bool styleCentres = false;
+        answerTheNextBox(seen, [&](QMessageBox* box) {
+            styleCentres = box->style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box);
+            QRect row;
+            for (QAbstractButton* button : box->buttons())
+                row |= QRect(button->mapTo(box, QPoint(0, 0)), button->size());
+            const int left = row.left();
+            const int right = box->width() - 1 - row.right();
+            centred = std::abs(left - right) <= 2;
+        });
+        c.show();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(centred, c.programsOwn || styleCentres);
+    }
 }
 
 // When a box closes, the window that was active is active again and the field that had the
