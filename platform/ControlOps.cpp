@@ -1,6 +1,7 @@
 #include "platform/ControlOps.h"
 
 #include "platform/Controls.h"
+#include "platform/MessageBoxes.h"
 #include "numbers/Exceptions.h"
 
 #include <QAbstractButton>
@@ -38,8 +39,8 @@ void WriteControlText(QWidget* control, const QString& text)
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->text() != text) {
             label->setText(text);
-            if (qobject_cast<Label*>(control))
-                label->adjustSize();  // labels size themselves to their caption
+            if (auto* own = qobject_cast<Label*>(control))
+                own->fitToText();  // labels size themselves to their caption
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         if (button->text() != text)
@@ -84,7 +85,7 @@ int ShowFormModal(QDialog* form)
 {
     if (form->isVisible() || !form->isEnabled())
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
-    return form->exec();
+    return execModal(*form);
 }
 
 void CloseForm(QWidget* form) { form->close(); }

@@ -19,6 +19,15 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+void Label::fitToText()
+{
+    // The layout gives a caption a line of its font, which may be taller than the installed
+    // font's own line: fitting to the text alone would make the label shorter and move its
+    // text up whenever the caption is rewritten.
+    const QSize hint = sizeHint();
+    resize(hint.width(), std::max(height(), hint.height()));
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -27,6 +27,9 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent = nullptr);
     Handler onClick;
+    // Sizes the label to a new caption: the width follows the text, the height the label
+    // was placed with stays (it grows only for a text taller than that).
+    void fitToText();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "platform/Links.h"
 
 #include <QDesktopServices>
+#include <QHoverEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -70,9 +71,41 @@ void HotLink::clickControl()
     openUrl(target());
 }
 
+bool HotLink::event(QEvent* event)
+{
+    // The window system does not always tell a window that the pointer came in (a window
+    // shown under it, the pointer left behind by a closed box); any move over the label
+    // shows that it is under the mouse.
+    if (event->type() == QEvent::HoverMove && !m_hovered
+        && rect().contains(static_cast<QHoverEvent*>(event)->position().toPoint()))
+        beginHover();
+    return Label::event(event);
+}
+
 void HotLink::enterEvent(QEnterEvent* event)
 {
     Label::enterEvent(event);
+    beginHover();
+}
+
+void HotLink::leaveEvent(QEvent* event)
+{
+    Label::leaveEvent(event);
+    endHover();
+}
+
+void HotLink::hideEvent(QHideEvent* event)
+{
+    // A window hidden under the pointer hears of no leave: the hover ends here, or the label
+    // would show the hover colour when its window is shown again with the mouse elsewhere.
+    endHover();
+    Label::hideEvent(event);
+}
+
+void HotLink::beginHover()
+{
+    if (m_hovered)
+        return;
     m_hovered = true;
     applyColor(m_hover);
     if (m_toolTipColor.isValid()) {
@@ -83,9 +116,8 @@ void HotLink::enterEvent(QEnterEvent* event)
     }
 }
 
-void HotLink::leaveEvent(QEvent* event)
+void HotLink::endHover()
 {
-    Label::leaveEvent(event);
     if (!m_hovered)
         return;
     m_hovered = false;

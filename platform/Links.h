@@ -28,6 +28,7 @@ QUrl mailToUrl(const QString& address, const QString& subject);
 
 // A label that opens its address when clicked. Its caption takes the hover colour while
 // the mouse is over it, and the application's tool tips take the label's tool tip colour.
+// A hidden label is under no mouse: it shows its normal colour when it is shown again.
 class HotLink : public Label {
     Q_OBJECT
 public:
@@ -45,12 +46,16 @@ public:
 protected:
     // What a click opens.
     virtual QUrl target() const;
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyColor(const QColor& color);
+    void beginHover();
+    void endHover();
 
     QString m_url;
     QColor m_normal = Qt::blue;

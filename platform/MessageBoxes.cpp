@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tyz {
@@ -67,12 +69,31 @@ int showBox(const BoxRequest& request)
         box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     }
 
-    box.exec();
+    if (request.centreButtons)
+        if (auto* row = box.findChild<QDialogButtonBox*>())
+            row->setCenterButtons(true);
+
+    execModal(box);
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [button, answer] : map)
         if (button == clicked)
             return answer;
     return request.closeAnswer;
+}
+
+int execModal(QDialog& dialog)
+{
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
+    const int result = dialog.exec();
+    // The window system need not hand the activation back to the window the dialog came
+    // from, and without it the next key press would go nowhere.
+    if (window && window->isVisible()) {
+        if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+        window->activateWindow();
+    }
+    return result;
 }
 
 }  // namespace tyz

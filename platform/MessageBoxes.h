@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace tyz {
@@ -42,6 +43,9 @@ struct BoxRequest {
     int closeAnswer = AnswerCancel; // what closing the box by its close box answers
     QWidget* owner = nullptr;
     bool topMost = false;
+    // A dialog of the program's own: its buttons stand centred in a row. Otherwise the box is
+    // the desktop's, and its buttons stand where the style puts them.
+    bool centreButtons = false;
 };
 
 using BoxHook = std::function<int(const BoxRequest&)>;
@@ -51,5 +55,10 @@ BoxHook setBoxHook(BoxHook hook);
 
 // Shows the box (or asks the hook) and returns the answer.
 int showBox(const BoxRequest& request);
+
+// Runs the dialog modally and returns its result. When it closes, the window that was active
+// before is active again and the control that had the focus there has it again, as the
+// window's focus coming back (an edit does not count as entered).
+int execModal(QDialog& dialog);
 
 }  // namespace tyz

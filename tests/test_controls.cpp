@@ -532,3 +532,64 @@ TEST(MessageBoxes, TheRealWarningBoxStaysAboveOtherWindows)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ labels
+
+#include "pages/common/CalculationPage.h"
+#include "shell/PageCatalogues.h"
+#include "shell/TyzMainFrm.h"
+
+namespace {
+
+// A label placed at the layout's height takes the width of each new text and keeps its height.
+TEST(Labels, ARewrittenTextFitsTheWidthAndKeepsTheHeight)
+{
+    QWidget window;
+    window.setFont(pixelFont("Tahoma", 8));  // lines lower than the layout's height
+    auto* label = new Label(&window);
+    label->setText(QStringLiteral("Длина:"));
+    ASSERT_LT(label->sizeHint().height(), 13);
+    label->setGeometry(10, 10, label->sizeHint().width(), 13);
+    window.show();
+    for (const char* text : {"килограммы", "м", "Квадрат повышенной точности", "Длина:"}) {
+        WriteControlText(label, QString::fromUtf8(text));
+        EXPECT_EQ(label->width(), label->sizeHint().width()) << text;
+        EXPECT_EQ(label->height(), 13) << text;
+        EXPECT_EQ(label->pos(), QPoint(10, 10)) << text;
+    }
+}
+
+// Every label of every page stands as tall after a mode switch, and after switching back, as
+// the page showed it first.
+TEST(Labels, EveryPageKeepsItsLabelHeightsThroughModeSwitches)
+{
+    BoxRecorder boxes;
+    auto form = makeMainWindow();
+    int walked = 0;
+    for (const auto& catalogue : pageCatalogues()) {
+        for (const PageEntry& entry : catalogue) {
+            SCOPED_TRACE(entry.name);
+            PageDriver p(form.get(), entry.name);
+            auto* page = qobject_cast<CalculationPage*>(p.page());
+            ASSERT_NE(page, nullptr);
+            const char* selector = page->decl().modeSelector;
+            if (!selector)
+                continue;
+            const auto heights = [&] {
+                QStringList result;
+                for (const Label* label : page->findChildren<Label*>())
+                    result << label->objectName() + u'=' + QString::number(label->height());
+                return result;
+            };
+            const QStringList atStart = heights();
+            p.mode(selector, 1);
+            EXPECT_EQ(heights(), atStart) << "after the switch";
+            p.mode(selector, 0);
+            EXPECT_EQ(heights(), atStart) << "after switching back";
+            ++walked;
+        }
+    }
+    EXPECT_GE(walked, 49);  // every page but the one without modes
+}
+
+}  // namespace

@@ -552,19 +552,28 @@ protected:
         return dialog()->findChild<T*>(u8(name));
     }
 
-    // Presses "Отклонения"; body runs inside the dialog's modal loop and must close it.
-    bool openAndRun(const std::function<void()>& body)
+    // Presses "Отклонения" (by the mouse unless open says how); body runs inside the
+    // dialog's modal loop, once the dialog shows, and must close it. Returns whether it ran.
+    bool openAndRun(const std::function<void()>& body, const std::function<void()>& open = {})
     {
         bool ran = false;
-        QTimer::singleShot(0, dialog(), [&] {
-            ran = dialog()->isVisible();
+        QTimer shown;  // key input may run queued events before the press opens the dialog
+        QObject::connect(&shown, &QTimer::timeout, dialog(), [&] {
+            if (ran || !dialog()->isVisible())
+                return;
+            ran = true;
+            shown.stop();
             body();
         });
+        shown.start(0);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, dialog(), [this] { dialog()->done(QDialog::Rejected); });
         guard.start(10000);
-        page->press("Button77");
+        if (open)
+            open();
+        else
+            page->press("Button77");
         EXPECT_TRUE(guard.isActive()) << "the dialog had to be closed by the guard";
         return ran;
     }
@@ -611,6 +620,27 @@ TEST_F(ToleranceDialog, Layout)
     const QStringList order = {"ComboBox1", "Edit1", "Edit2", "Button1"};
     EXPECT_EQ(tabOrder(dialog(), order), order);
     EXPECT_FALSE(qobject_cast<QPushButton*>(dialogControl("Button1"))->isDefault());
+}
+
+// Closed by "Закрыть" or by the close box, the dialog hands the main window and the focus back
+// to the button that opened it, so that the next key press reaches that button again.
+TEST_F(ToleranceDialog, ClosingGivesTheFocusBackToTheButtonThatOpenedIt)
+{
+    QWidget* button = page->control("Button77");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    const auto spaceOnTheFocus = [] { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space); };
+
+    EXPECT_TRUE(openAndRun([&] { pressClose(); }, spaceOnTheFocus));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 1000));
+    ASSERT_EQ(QApplication::focusWidget(), button);
+
+    EXPECT_TRUE(openAndRun([&] { useCloseBox(); }, spaceOnTheFocus));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(ToleranceDialog, ShownModallyWhileTheClockRunsAndTheMainWindowIsBlocked)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "platform/Controls.h"
 #include "platform/Links.h"
 #include "shell/AboutFrm.h"
 #include "shell/RotatedLabel.h"
@@ -10,6 +11,7 @@
 #include "shell/Settings.h"
 #include "shell/TyzMainFrm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace tyz;
 
@@ -196,4 +199,85 @@ TEST(AboutBox, LinkOpensTheHomePage)
     setUrlOpenHook(previous);
     ASSERT_EQ(urls.size(), 1);
     EXPECT_EQ(urls[0], QUrl(QString::fromUtf8(kHomePageUrl)));
+}
+
+// Closed with Enter, the box hands the main window back its activation and the field that had
+// the focus its focus.
+TEST(AboutBox, ClosingGivesTheMainWindowAndItsFocusBack)
+{
+    testing_support::BoxRecorder boxes;
+    auto form = testing_support::makeMainWindow();
+    testing_support::PageDriver page(form.get(), "abcPage8");
+    auto* field = page.page()->findChild<Edit*>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    TAboutBox* box = form->aboutBox();
+    bool shown = false;
+    QTimer::singleShot(0, box, [&] {
+        shown = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    form->findChild<QAction*>(QStringLiteral("N6"))->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+// The link is red, blue while the mouse is over it. Closed with Enter while the mouse is over
+// the link and shown again with the mouse elsewhere, the box shows the link red.
+TEST(AboutBox, TheLinkIsRedOnEveryShowingUnlessTheMouseIsOverIt)
+{
+    testing_support::BoxRecorder boxes;
+    auto form = testing_support::makeMainWindow();
+    TAboutBox* box = form->aboutBox();
+    HotLink* link = box->homeLink();
+    const auto colour = [link] { return link->palette().color(QPalette::WindowText); };
+    // Mouse moves as the window system delivers them to the box's window.
+    const auto moveOverBox = [box](QWidget* over, QPoint at) {
+        QTest::mouseMove(box->windowHandle(), over->mapTo(box, at));
+    };
+    const auto overLink = [link] { return link->rect().center(); };
+    const auto openAndRun = [&](const std::function<void()>& body) {
+        bool ran = false;
+        QTimer::singleShot(0, box, [&] {
+            ran = QTest::qWaitForWindowExposed(box);
+            body();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        form->findChild<QAction*>(QStringLiteral("N6"))->trigger();
+        return ran;
+    };
+
+    QColor beforeHover, hovered, away, hoveredAgain;
+    EXPECT_TRUE(openAndRun([&] {
+        beforeHover = colour();
+        moveOverBox(link, overLink());
+        hovered = colour();
+        moveOverBox(box->scrollText(), QPoint(5, 5));
+        away = colour();
+        moveOverBox(link, overLink());
+        hoveredAgain = colour();
+    }));  // closed with Enter, the mouse over the link
+    EXPECT_EQ(beforeHover, QColor(Qt::red));
+    EXPECT_EQ(hovered, QColor(Qt::blue));
+    EXPECT_EQ(away, QColor(Qt::red));
+    EXPECT_EQ(hoveredAgain, QColor(Qt::blue));
+
+    // The window system hands the pointer to the main window, as it does when a modal box
+    // under it hides; the box hears of no leave.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), form->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(form->windowHandle(), &enter);
+
+    QColor reopened, hoveredOnReopening;
+    EXPECT_TRUE(openAndRun([&] {
+        reopened = colour();
+        moveOverBox(box->scrollText(), QPoint(5, 5));
+        moveOverBox(link, overLink());
+        hoveredOnReopening = colour();
+    }));
+    EXPECT_EQ(reopened, QColor(Qt::red));
+    EXPECT_EQ(hoveredOnReopening, QColor(Qt::blue));
 }

@@ -102,6 +102,7 @@ int MessageDialog(const QString& text, DialogType type, unsigned buttons)
                          : (buttons & ButtonNo) ? AnswerNo
                          : (buttons & ButtonOk) ? AnswerOk : AnswerNone;
     request.closeAnswer = AnswerCancel;
+    request.centreButtons = true;
     return showBox(request);
 }
 
