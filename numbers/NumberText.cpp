@@ -229,8 +229,6 @@ Extended divide(Extended a, Extended b)
 }
 
 Extended multiply(Extended a, Extended b) { return checked(a * b, a, b); }
-Extended add(Extended a, Extended b) { return checked(a + b, a, b); }
-Extended subtract(Extended a, Extended b) { return checked(a - b, a, b); }
 
 double toDouble(Extended value)
 {

@@ -31,8 +31,6 @@ QString FormatNumberToPrecision(Extended value, int precision);
 namespace ext {
 Extended divide(Extended a, Extended b);
 Extended multiply(Extended a, Extended b);
-Extended add(Extended a, Extended b);
-Extended subtract(Extended a, Extended b);
 // Stores the value into a 64-bit double, raising EOverflow beyond its range.
 double toDouble(Extended value);
 }  // namespace ext

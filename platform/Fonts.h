@@ -22,6 +22,13 @@ enum class StandInFace { Regular, Bold };
 // regular one was added.
 void addStandInFace(StandInFace face);
 
+// Sets up, once, the faces the layout names where the system lacks them: Tahoma's stand-ins,
+// and the installed faces asked for in place of "MS Sans Serif" and "Arial". Called before
+// the window is built.
+void ensureLayoutFont();
+// The window's font: Tahoma at 8 points, as the layout is drawn for it.
+QFont layoutFont();
+
 // The font as the layout names it.
 inline QFont pixelFont(const char* family, int pixels, bool bold = false)
 {

@@ -5,10 +5,9 @@
 
 namespace tyz {
 
-// The program's icon, 32 by 32: the pixels of drawProgramIcon, compiled in.
+// The program's icon, 32 by 32, compiled in (its drawing is kept with its test,
+// tests/ProgramIconDrawing.cpp).
 QImage programIcon();
-// The icon's drawing, from which its compiled-in pixels were made.
-QImage drawProgramIcon();
 
 // The banner under the page frame: 369 by 41, 21 frames.
 inline constexpr int kBannerWidth = 369;

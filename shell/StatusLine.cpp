@@ -12,8 +12,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <limits>
 
 namespace tyz {
+
+namespace {
+// The caption before the time; it ends in a blank.
+QString clockCaption() { return QStringLiteral("Текущее время: "); }
+}  // namespace
 
 QString FormatClockTime(const QTime& time, const QLocale& locale)
 {
@@ -57,6 +63,11 @@ QString FormatClockTime(const QTime& time, const QLocale& locale)
     return text;
 }
 
+QString ClockText(const QTime& time, const QLocale& locale)
+{
+    return clockCaption() + FormatClockTime(time, locale);
+}
+
 QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
 {
     // Every hour (the AM/PM mark and the hour's digits vary), each with every minute: digits
@@ -84,7 +95,42 @@ QString WidestClockText(const QFontMetrics& metrics, const QLocale& locale)
             }
         }
     }
-    return QStringLiteral("Текущее время: ") + widest;
+    return clockCaption() + widest;
+}
+
+void fitClockPanel(StatusBar* bar)
+{
+    // Where the locale's long time is wider than the clock panel (a 12-hour clock with its
+    // AM/PM mark), the clock panel widens at the expense of the hint panel beside it.
+    StatusPanel* clock = bar->panel(1);
+    // Most locales' times fit as laid out: when even a time with every digit at its widest,
+    // and two pixels to spare, fits, no time of day needs measuring.
+    // The morning's and the evening's mark are both tried.
+    const QFontMetrics metrics = clock->textMetrics();
+    QChar widestDigit = u'0';
+    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = digit;
+    int bound = 0;
+    for (const QTime& time : {QTime(11, 58, 58), QTime(23, 58, 58)}) {
+        QString text = ClockText(time);
+        bool latinDigits = true;
+        for (QChar& c : text) {
+            if (c >= u'0' && c <= u'9')
+                c = widestDigit;
+            else if (c.isDigit())
+                latinDigits = false;  // the locale's own digits: measured one by one below
+        }
+        bound = std::max(bound, latinDigits ? clock->widthToShow(text) : std::numeric_limits<int>::max() - 2);
+    }
+    if (bound + 2 <= bar->panelWidth(1))
+        return;
+    const int needed = clock->widthToShow(WidestClockText(metrics));
+    const int extra = needed - bar->panelWidth(1);
+    if (extra <= 0)
+        return;
+    bar->setPanelWidth(0, bar->panelWidth(0) - extra);
+    bar->setPanelWidth(1, needed);
 }
 
 StatusHints::StatusHints(QWidget* window, StatusPanel* panel) : QObject(window), m_window(window), m_panel(panel)

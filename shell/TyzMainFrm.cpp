@@ -26,7 +26,6 @@
 
 #include <QCloseEvent>
 #include <stdexcept>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -35,66 +34,8 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
-#include <limits>
 
 using namespace tyz;
-
-namespace {
-
-// The layout is drawn for Tahoma at 8 points. Where the system lacks it, a metric-compatible
-// face from the system's font packages stands in.
-void ensureLayoutFont()
-{
-    static const bool done = [] {
-        if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-            addStandInFace(StandInFace::Regular);
-        // Only a missing Tahoma needs stand-ins. A family with substitutes has its list of
-        // fallback faces worked out (a costly search of the system's fonts) when it is first
-        // loaded, for every script it is drawn in; without them the list is looked up only
-        // if a character is missing from the face.
-        if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-            QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        // "Arial" is asked for as the installed face it stands for (its metric twin, which
-        // is also what the system's font configuration gives for it), so that its sizes are
-        // loaded once.
-        const QStringList installed = QFontDatabase::families();
-        const auto installedName = [&](const QString& family) {
-            const auto it = std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
-                return name.compare(family, Qt::CaseInsensitive) == 0;
-            });
-            return it != installed.cend() ? *it : QString();
-        };
-        if (installedName(QStringLiteral("Arial")).isEmpty()) {
-            // Only its metric twin, the first substitute, stands in.
-            const QString twin = installedName(QFont::substitutes(QStringLiteral("Arial")).value(0));
-            if (!twin.isEmpty())
-                setFamilyStandIn(QStringLiteral("Arial"), twin);
-        }
-        // "MS Sans Serif" comes out as the first of its installed substitutes, under that
-        // family's own name: the window's face at the window's size is then the very font
-        // the navigator's lists draw in, loaded and its letters drawn once. Nothing searches
-        // the system's fallbacks for a face named "MS Sans Serif" for every script.
-        if (installedName(QStringLiteral("MS Sans Serif")).isEmpty()) {
-            for (const QString& substitute : QFont::substitutes(QStringLiteral("MS Sans Serif"))) {
-                if (const QString installedSubstitute = installedName(substitute); !installedSubstitute.isEmpty()) {
-                    setFamilyStandIn(QStringLiteral("MS Sans Serif"), installedSubstitute);
-                    break;
-                }
-            }
-        }
-        return true;
-    }();
-    (void)done;
-}
-
-QFont layoutFont()
-{
-    return pixelFont("Tahoma", 11);
-}
-
-}  // namespace
 
 TForm5::TForm5(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -150,7 +91,7 @@ void TForm5::buildFrame()
     StatusBar1->setGeometry(0, 438, 592, 19);
     StatusBar1->addPanel(451, Qt::AlignLeft);
     StatusBar1->addPanel(140, Qt::AlignHCenter);
-    fitClockPanel();
+    fitClockPanel(StatusBar1);
 
     m_hints = new StatusHints(this, StatusBar1->panel(0));
 
@@ -292,44 +233,9 @@ void TForm5::FormCreate()
     RxGIFAnimator1->setAnimate(true);
 }
 
-void TForm5::fitClockPanel()
-{
-    // Where the locale's long time is wider than the clock panel (a 12-hour clock with its
-    // AM/PM mark), the clock panel widens at the expense of the hint panel beside it.
-    StatusPanel* clock = StatusBar1->panel(1);
-    // Most locales' times fit as laid out: when even a time with every digit at its widest,
-    // and two pixels to spare, fits, no time of day needs measuring.
-    // The morning's and the evening's mark are both tried.
-    const QFontMetrics metrics = clock->textMetrics();
-    QChar widestDigit = u'0';
-    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
-        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
-            widestDigit = digit;
-    int bound = 0;
-    for (const QTime& time : {QTime(11, 58, 58), QTime(23, 58, 58)}) {
-        QString text = QStringLiteral("Текущее время: ") + FormatClockTime(time);
-        bool latinDigits = true;
-        for (QChar& c : text) {
-            if (c >= u'0' && c <= u'9')
-                c = widestDigit;
-            else if (c.isDigit())
-                latinDigits = false;  // the locale's own digits: measured one by one below
-        }
-        bound = std::max(bound, latinDigits ? clock->widthToShow(text) : std::numeric_limits<int>::max() - 2);
-    }
-    if (bound + 2 <= StatusBar1->panelWidth(1))
-        return;
-    const int needed = clock->widthToShow(WidestClockText(metrics));
-    const int extra = needed - StatusBar1->panelWidth(1);
-    if (extra <= 0)
-        return;
-    StatusBar1->setPanelWidth(0, StatusBar1->panelWidth(0) - extra);
-    StatusBar1->setPanelWidth(1, needed);
-}
-
 void TForm5::Timer1Timer()
 {
-    WriteStatusPanelText(StatusBar1->panel(1), QStringLiteral("Текущее время: ") + FormatClockTime(QTime::currentTime()));
+    WriteStatusPanelText(StatusBar1->panel(1), ClockText(QTime::currentTime()));
 }
 
 void TForm5::abcButtonList1ClickItem(ButtonList*, const ButtonListItem& item)

@@ -76,7 +76,6 @@ private:
     void buildFrame();
     void buildMenu();
     void buildPages();
-    void fitClockPanel();
     void FormClose();
     void createDialogs();
     void setStayOnTop(bool stayOnTop);

@@ -154,26 +154,41 @@ void expectStatusOnMouseMove(TForm5* form, const char* page, const char* status)
     EXPECT_EQ(p.status(), u8(status)) << page;
 }
 
-void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases)
+namespace {
+
+QString caseText(const char* text, CaseTexts texts)
+{
+    QString result = u8(text);
+    if (texts == CaseTexts::WithPoint)
+        result.replace(u'.', tyz::LocaleDecimalSeparator());
+    return result;
+}
+
+}  // namespace
+
+void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases,
+                        CaseTexts texts)
 {
     for (const SingleListCase& c : cases) {
         p.mode(controls.mode, c.mode);
         p.pick(controls.list, c.item);
-        p.type(controls.quantity, u8(c.quantity));
+        p.type(controls.quantity, caseText(c.quantity, texts));
         p.press(controls.calculate);
-        EXPECT_EQ(p.text(controls.result), u8(c.result)) << "mode " << c.mode << " item " << c.item << " q=" << c.quantity;
+        EXPECT_EQ(p.text(controls.result), caseText(c.result, texts))
+            << "mode " << c.mode << " item " << c.item << " q=" << c.quantity;
     }
 }
 
-void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases)
+void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases,
+                      CaseTexts texts)
 {
     for (const TwoLevelCase& c : cases) {
         p.mode(controls.mode, c.mode);
         p.pickText(controls.first, c.first);
         p.pickText(controls.second, c.second);
-        p.type(controls.quantity, u8(c.quantity));
+        p.type(controls.quantity, caseText(c.quantity, texts));
         p.press(controls.calculate);
-        EXPECT_EQ(p.text(controls.result), u8(c.result))
+        EXPECT_EQ(p.text(controls.result), caseText(c.result, texts))
             << c.mode << " " << c.first << " x " << c.second << " q=" << c.quantity;
     }
 }

@@ -29,8 +29,6 @@ struct QuantityErrorCase {
     const char* message;
 };
 
-inline QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // The main window, a point as decimal separator and a recorder that answers every box.
 class PageTest : public ::testing::Test {
 protected:
@@ -122,6 +120,11 @@ struct PageRoleNames {
     TwoLevelControls twoLevel() const;
 };
 
+// How a case writes its quantity and result: as they are typed and shown, or with the point
+// whatever the decimal separator, to be typed and read with the separator in force. List
+// texts are picked as written.
+enum class CaseTexts { AsShown, WithPoint };
+
 // A page that computes from an item of one list.
 struct SingleListControls {
     const char* mode;
@@ -139,7 +142,8 @@ struct SingleListCase {
 };
 
 // For each case: the mode, the pick, the quantity typed, calculate; then the result's text.
-void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases);
+void runSingleListCases(PageDriver& p, const SingleListControls& controls, std::initializer_list<SingleListCase> cases,
+                        CaseTexts texts = CaseTexts::AsShown);
 
 // A page that computes from an item of each of two lists.
 struct TwoLevelControls {
@@ -163,7 +167,8 @@ inline SingleListControls PageRoleNames::singleList() const { return {mode, list
 inline TwoLevelControls PageRoleNames::twoLevel() const { return {mode, list, second, quantity, calculate, result}; }
 
 // For each case: the mode, the picks, the quantity typed, calculate; then the result's text.
-void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases);
+void runTwoLevelCases(PageDriver& p, const TwoLevelControls& controls, std::initializer_list<TwoLevelCase> cases,
+                      CaseTexts texts = CaseTexts::AsShown);
 
 // A page that computes from the number in its size list and a density.
 struct FormulaControls {

@@ -25,6 +25,9 @@ class Button;
 
 namespace testing_support {
 
+// The cases of the tests write their texts as UTF-8 string literals.
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
 // Records every box the program shows and answers it at once (OK unless told otherwise).
 class BoxRecorder {
 public:

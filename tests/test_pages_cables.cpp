@@ -130,46 +130,31 @@ TEST_F(CablePages, CoefficientsAcrossTheTables)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(CablePages, WorkedExamplesWithComma)
+// The worked examples, written with the point, under either decimal separator: with the
+// comma the quantity is typed and the result read with the comma.
+TEST_F(CablePages, WorkedExamplesUnderEitherSeparator)
 {
-    SeparatorScope comma(u',');
-    PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.singleList(), {
-        {0, 0, "1", "0,067"},
-        {1, 0, "1", "14,925"},
-        {1, 0, "1000", "14925"},
-        {0, 31, "100000", "5,73E5"},
-        {1, 31, "1000", "174,52"},
-        {0, 0, "-2", "-0,134"},
-        {1, 0, "1E307", "1,4925E308"},
-        {0, 0, "0", "0"},
-        {0, 0, "0,5", "0,0335"},
-    });
-    PageDriver aluminium(form.get(), "abcPage58");
-    runSingleListCases(aluminium, kAluminium.singleList(), {
-        {0, 1, "10", "0,97"},
-        {1, 29, "1", "0,85034"},
-    });
-    EXPECT_EQ(boxes.count(), 0);
-}
-
-TEST_F(CablePages, WorkedExamplesWithPoint)
-{
-    PageDriver copper(form.get(), "abcPage57");
-    runSingleListCases(copper, kCopper.singleList(), {
-        {0, 0, "1", "0.067"},
-        {1, 0, "1", "14.925"},
-        {0, 31, "100000", "5.73E5"},
-        {1, 31, "1000", "174.52"},
-        {0, 0, "-2", "-0.134"},
-        {1, 0, "1E307", "1.4925E308"},
-        {0, 0, "0.5", "0.0335"},
-    });
-    PageDriver aluminium(form.get(), "abcPage58");
-    runSingleListCases(aluminium, kAluminium.singleList(), {
-        {0, 1, "10", "0.97"},
-        {1, 29, "1", "0.85034"},
-    });
+    for (QChar separator : {u'.', u','}) {
+        SCOPED_TRACE(QString(separator).toStdString());
+        SeparatorScope scope(separator);
+        PageDriver copper(form.get(), "abcPage57");
+        runSingleListCases(copper, kCopper.singleList(), {
+            {0, 0, "1", "0.067"},
+            {1, 0, "1", "14.925"},
+            {1, 0, "1000", "14925"},
+            {0, 31, "100000", "5.73E5"},
+            {1, 31, "1000", "174.52"},
+            {0, 0, "-2", "-0.134"},
+            {1, 0, "1E307", "1.4925E308"},
+            {0, 0, "0", "0"},
+            {0, 0, "0.5", "0.0335"},
+        }, CaseTexts::WithPoint);
+        PageDriver aluminium(form.get(), "abcPage58");
+        runSingleListCases(aluminium, kAluminium.singleList(), {
+            {0, 1, "10", "0.97"},
+            {1, 29, "1", "0.85034"},
+        }, CaseTexts::WithPoint);
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 

@@ -16,8 +16,6 @@ using namespace tyz;
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 constexpr SizeRow kRows[] = {
     {"A", 2.0L, 0.5L},
     {"B", 4.0L, 0.25L},

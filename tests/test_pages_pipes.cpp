@@ -362,22 +362,12 @@ constexpr TwoLevelControls kStraight{"RadioGroup36", "ComboBox48", "ComboBox49",
 constexpr TwoLevelControls kSquare{"RadioGroup42", "ComboBox55", "ComboBox56", "Edit83", "Button83", "Edit84"};
 constexpr TwoLevelControls kCastIron{"RadioGroup38", "ComboBox50", "ComboBox51", "Edit74", "Button75", "Edit75"};
 
-// A calculation as the catalogue's worked examples give it, written with the point.
+// A calculation as the catalogue's worked examples give it, written with the point, and the
+// cast-iron pipe kind to choose before it.
 struct Example {
-    int mode;
-    const char* first;   // item texts to pick
-    const char* second;
-    const char* quantity;
-    const char* result;
-    int kind = -1;       // the cast-iron pipe kind to choose first; -1: none
+    TwoLevelCase calculation;
+    int kind = -1;  // -1: none
 };
-
-QString withSeparator(const char* text, QChar separator)
-{
-    QString s = u8(text);
-    s.replace(u'.', separator);
-    return s;
-}
 
 // Runs the examples on a fresh main window with either decimal separator: with the comma the
 // quantity is typed and the result read with a comma, while the list texts keep their points.
@@ -389,17 +379,10 @@ void runExamples(const char* page, const TwoLevelControls& c, const std::vector<
         auto form = makeMainWindow();
         PageDriver p(form.get(), page);
         for (const Example& e : examples) {
-            SCOPED_TRACE(testing::Message() << page << " '" << QString(separator).toStdString() << "' kind " << e.kind
-                                            << " mode " << e.mode << " " << e.first << " x " << e.second
-                                            << " q=" << e.quantity);
+            SCOPED_TRACE(testing::Message() << page << " '" << QString(separator).toStdString() << "' kind " << e.kind);
             if (e.kind >= 0)
                 p.mode("RadioGroup37", e.kind);
-            p.mode(c.mode, e.mode);
-            p.pickText(c.first, e.first);
-            p.pickText(c.second, e.second);
-            p.type(c.quantity, withSeparator(e.quantity, separator));
-            p.press(c.calculate);
-            EXPECT_EQ(p.text(c.result), withSeparator(e.result, separator));
+            runTwoLevelCases(p, c, {e.calculation}, CaseTexts::WithPoint);
         }
         EXPECT_EQ(boxes.count(), 0);
     }

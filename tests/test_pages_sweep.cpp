@@ -1,6 +1,10 @@
-// Every size of every catalogue page, in both modes, through the real controls: a complete
-// choice always answers, and on the pages that multiply by the stored value the answer is
-// that value for a quantity of one.
+// Every size of every page that computes from a table (every calculation page but the
+// formula pages), in both modes, through the real controls: a complete choice always answers,
+// with no error box, and on the pages with no behaviour of their own the answer for a
+// quantity of one is the stored value. The formula pages compute from a dimension instead:
+// every listed size of every wire page is computed in tests/test_pages_wires.cpp
+// (EveryListedSizeComputesWithComma), the bar and sheet pages' worked examples in
+// tests/test_pages_bars.cpp.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +33,7 @@ QString expectedText(Extended coefficient, TableUnit unit, int mode)
     return FormatNumber(1.0L * coefficient);
 }
 
-TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
+TEST_F(Sweep, EverySizeOfEveryTablePageAnswersInBothModes)
 {
     int pagesSwept = 0;
     int calculations = 0;
@@ -37,7 +41,7 @@ TEST_F(Sweep, EverySizeOfEveryPageAnswersInBothModes)
         // Shown as the user shows it, which builds a catalogue page's controls.
         PageDriver p(form.get(), widget->objectName().toUtf8().constData());
         auto* page = qobject_cast<CalculationPage*>(p.page());
-        // Pages that compute from a dimension have no stored values; they sweep their own lists.
+        // Pages that compute from a dimension have no stored values (see the note above).
         if (!page || qobject_cast<FormulaPage*>(page))
             continue;
         const PageDecl& decl = page->decl();

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "platform/Controls.h"
 #include "platform/StatusBar.h"
+#include "platform/WrappedText.h"
 #include "shell/AnimationFrame.h"
 #include "shell/Navigator.h"
 #include "shell/TyzMainFrm.h"

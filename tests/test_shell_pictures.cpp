@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramIconDrawing.h"
 #include "TestSupport.h"
 #include "shell/Banner.h"
 #include "shell/Pictures.h"
@@ -10,7 +11,9 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
+using namespace testing_support;
 using namespace tyz;
 
 TEST(Pictures, SizesAsTheLayoutNeedsThem)
@@ -24,13 +27,30 @@ TEST(Pictures, SizesAsTheLayoutNeedsThem)
 
 TEST(Pictures, CompiledIconIsItsDrawing)
 {
-    // The icon's pixels are compiled in from its drawing: a change to either shows here.
+    // The icon's pixels are compiled in from its drawing: a change to either shows here. Another
+    // Qt version may round a gradient's steps or an antialiased edge's coverage a few levels
+    // otherwise: a pixel counts as changed only when a channel moves by more than that, and a
+    // few such pixels along an edge are let pass. A changed colour or a shape moved by a pixel
+    // changes far more of them.
+    constexpr int kLevels = 8;
+    constexpr int kChangedPixels = 16;
     const QImage drawn = drawProgramIcon().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage compiled = programIcon().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(compiled.size(), drawn.size());
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            ASSERT_EQ(compiled.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+    QStringList changed;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = compiled.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            for (int shift : {24, 16, 8, 0}) {  // alpha, red, green, blue
+                if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kLevels) {
+                    changed << QStringLiteral("%1,%2").arg(x).arg(y);
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_LE(changed.size(), kChangedPixels) << changed.join(u' ').toStdString();
 }
 
 TEST(Pictures, BannerHasTwentyOneDistinctFramesTheEleventhLonger)

@@ -54,12 +54,15 @@ bool drawnIn(const QImage& picture, const QRect& area, const QColor& color)
     return false;
 }
 
-// Every label's text fits in its box, and every box lies inside its parent.
-void expectNothingClipped(QWidget* root)
+// Every label's text fits in its box, and every box lies inside its parent. Returns how
+// many texts were checked.
+int expectNothingClipped(QWidget* root)
 {
+    int checked = 0;
     for (QLabel* label : root->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(root) || label->text().isEmpty())
             continue;
+        ++checked;
         const QString name = label->objectName();
         if (label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << name.toStdString();
@@ -69,10 +72,12 @@ void expectNothingClipped(QWidget* root)
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name.toStdString();
     }
     for (RotatedLabel* title : root->findChildren<RotatedLabel*>()) {
+        ++checked;
         const int length = title->fontMetrics().horizontalAdvance(title->text());
         EXPECT_LE(length, title->height()) << title->objectName().toStdString();
         EXPECT_LE(title->fontMetrics().height(), title->width() + 4) << title->objectName().toStdString();
     }
+    return checked;
 }
 
 }  // namespace
@@ -133,10 +138,14 @@ TEST(ShellScreenshots, ListWithSelectedAndHotItems)
 TEST(ShellScreenshots, NavigatorCaptionsFitTheirLists)
 {
     auto form = testing_support::makeMainWindow();
-    for (ButtonBar* bar : form->findChildren<ButtonBar*>()) {
+    const QList<ButtonBar*> bars = form->findChildren<ButtonBar*>();
+    ASSERT_EQ(bars.size(), 4);
+    for (ButtonBar* bar : bars) {
+        ASSERT_GT(bar->groupCount(), 0) << bar->objectName().toStdString();
         for (int g = 0; g < bar->groupCount(); ++g) {
             bar->setOpenGroup(g, false);
             ButtonList* list = bar->groupList(g);
+            ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
             const QRect last = list->itemRect(list->count() - 1);
             EXPECT_LE(last.bottom(), list->height()) << list->objectName().toStdString();
         }
@@ -148,13 +157,13 @@ TEST(ShellScreenshots, StartAndAdvertisingPages)
     auto form = testing_support::makeMainWindow();
     QWidget* start = form->pageFrame()->page(QStringLiteral("abcPage10"));
     save(start, QStringLiteral("start-page"));
-    expectNothingClipped(start);
+    EXPECT_EQ(expectNothingClipped(start), 6);
 
     form->ShowPage(QStringLiteral("abcPage41"));
     form->pageFrame()->finishSwitch();
     QWidget* ads = form->pageFrame()->page(QStringLiteral("abcPage41"));
     save(form.get(), QStringLiteral("advertising-page"));
-    expectNothingClipped(ads);
+    EXPECT_EQ(expectNothingClipped(ads), 2);
 }
 
 TEST(ShellScreenshots, AboutBox)
@@ -166,7 +175,7 @@ TEST(ShellScreenshots, AboutBox)
     for (int i = 0; i < 200; ++i)
         box->scrollText()->step();
     save(box, QStringLiteral("about-box"));
-    expectNothingClipped(box);
+    EXPECT_EQ(expectNothingClipped(box), 4);
     box->hide();
 }
 

@@ -33,8 +33,6 @@ using namespace tyz;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 // The names of the widgets of a page that the Tab key can reach, in creation order.
 QStringList tabStopNames(QWidget* page)
 {
@@ -51,27 +49,27 @@ TEST(Startup, EveryCataloguePageWaitsUntilItIsShown)
     const QList<PageEntry> entries = TForm5::catalogPages();
     ASSERT_FALSE(entries.isEmpty());
     for (const PageEntry& entry : entries) {
-        auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u(entry.name)));
+        auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u8(entry.name)));
         ASSERT_NE(page, nullptr) << entry.name;
         EXPECT_FALSE(page->isBuilt()) << entry.name;
         EXPECT_TRUE(page->children().isEmpty()) << entry.name;
     }
     // The start page is shown, so it is there; the advertising page waits as well.
-    EXPECT_EQ(qobject_cast<DeferredPage*>(form->pageFrame()->page(u("abcPage10"))), nullptr);
-    EXPECT_FALSE(qobject_cast<DeferredPage*>(form->pageFrame()->page(u("abcPage41")))->isBuilt());
+    EXPECT_EQ(qobject_cast<DeferredPage*>(form->pageFrame()->page(u8("abcPage10"))), nullptr);
+    EXPECT_FALSE(qobject_cast<DeferredPage*>(form->pageFrame()->page(u8("abcPage41")))->isBuilt());
 }
 
 TEST(Startup, APageHasAllItsControlsFromTheMomentItIsShown)
 {
     for (const PageEntry& entry : TForm5::catalogPages()) {
         auto form = makeMainWindow();
-        QWidget* page = form->pageFrame()->page(u(entry.name));
+        QWidget* page = form->pageFrame()->page(u8(entry.name));
         form->ShowPage(page);
         // Sliding in, not yet in place: every control is there by its name already.
         ASSERT_TRUE(form->pageFrame()->isSwitching()) << entry.name;
         QWidget* built = DeferredPage::controlsOf(page);
         ASSERT_NE(built, nullptr) << entry.name;
-        EXPECT_EQ(built->objectName(), u(entry.name));
+        EXPECT_EQ(built->objectName(), u8(entry.name));
         EXPECT_TRUE(built->isVisible()) << entry.name;
         EXPECT_EQ(built->geometry(), page->rect()) << entry.name;
 
@@ -91,22 +89,22 @@ TEST(Startup, APageNeverShownAnswersTheMouseWithItsStatusText)
 {
     auto form = makeMainWindow();
     StatusPanel* panel = form->statusLine()->panel(0);
-    auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u("abcPage4")));
+    auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u8("abcPage4")));
     ASSERT_NE(page, nullptr);
     ASSERT_FALSE(page->isBuilt());
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(page->mapToGlobal(QPoint(3, 3))), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(page, &move);
-    EXPECT_EQ(panel->text(), u("Текущий расчет: Двутавры стальные горячекатанные"));
+    EXPECT_EQ(panel->text(), u8("Текущий расчет: Двутавры стальные горячекатанные"));
     // Still not on the screen, and nothing else changed: the start page is shown.
     EXPECT_FALSE(page->isVisible());
-    EXPECT_EQ(form->pageFrame()->activePage()->objectName(), u("abcPage10"));
+    EXPECT_EQ(form->pageFrame()->activePage()->objectName(), u8("abcPage10"));
 }
 
 TEST(Startup, FocusEntersAPageShownForTheFirstTime)
 {
     auto form = makeMainWindow();
-    form->ShowPage(u("abcPage4"));
+    form->ShowPage(u8("abcPage4"));
     form->pageFrame()->finishSwitch();
     QWidget* from = form->pageFrame()->activePage();
     form->activateWindow();
@@ -114,13 +112,13 @@ TEST(Startup, FocusEntersAPageShownForTheFirstTime)
     firstTabStop(from)->setFocus();
     ASSERT_TRUE(from->isAncestorOf(QApplication::focusWidget()));
 
-    QWidget* to = form->pageFrame()->page(u("abcPage13"));
+    QWidget* to = form->pageFrame()->page(u8("abcPage13"));
     ASSERT_FALSE(qobject_cast<DeferredPage*>(to)->isBuilt());
     form->ShowPage(to);
     form->pageFrame()->finishSwitch();
     QWidget* first = firstTabStop(to);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->parentWidget()->objectName(), u("RadioGroup14"));
+    EXPECT_EQ(first->parentWidget()->objectName(), u8("RadioGroup14"));
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == first || first->isAncestorOf(focus)) << focus->objectName().toStdString();
 }
@@ -131,8 +129,8 @@ TEST(Startup, TheDialogsAreMadeOnceTheFirstFrameIsShown)
     EXPECT_EQ(form->findChild<TAboutBox*>(), nullptr);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->findChild<TForm1*>(u("Form1")) != nullptr; }, 2000));
-    auto* about = form->findChild<TAboutBox*>(u("AboutBox"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->findChild<TForm1*>(u8("Form1")) != nullptr; }, 2000));
+    auto* about = form->findChild<TAboutBox*>(u8("AboutBox"));
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(form->aboutBox(), about);
     EXPECT_FALSE(about->isVisible());
@@ -152,7 +150,7 @@ TEST(Startup, TheBannerShowsTheDrawnFrames)
 TEST(Startup, AHiddenListPlacesItsItemsAsWhenShown)
 {
     auto form = makeMainWindow();
-    auto* bar = form->findChild<ButtonBar*>(u("abcButtonBar1"));
+    auto* bar = form->findChild<ButtonBar*>(u8("abcButtonBar1"));
     ButtonList* beams = bar->groupList(0);
     ASSERT_FALSE(beams->isVisible());
     const QRect hidden = beams->itemRect(4);
@@ -209,18 +207,18 @@ TEST(Startup, AStretchedElementLooksAsIfDrawnAtItsSize)
 TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
 {
     auto form = makeMainWindow();
-    EXPECT_EQ(installedFamily(u("Гарнитура, которой нет")), u("Гарнитура, которой нет"));
+    EXPECT_EQ(installedFamily(u8("Гарнитура, которой нет")), u8("Гарнитура, которой нет"));
     const QStringList installed = QFontDatabase::families();
-    if (installed.contains(u("Liberation Sans")) && !installed.contains(u("Arial")))
-        EXPECT_EQ(installedFamily(u("Arial")), u("Liberation Sans"));
+    if (installed.contains(u8("Liberation Sans")) && !installed.contains(u8("Arial")))
+        EXPECT_EQ(installedFamily(u8("Arial")), u8("Liberation Sans"));
     // The window's own font keeps the layout's name.
-    EXPECT_EQ(form->font().family(), u("Tahoma"));
+    EXPECT_EQ(form->font().family(), u8("Tahoma"));
     // "MS Sans Serif" is asked for as the window's own face, so that the lists drawn in it
     // share the window's loaded font: the same face, size and rendering as under its name.
     // (Its lines are set by the lists themselves, at the font's height.)
     const QFont classic = installedPixelFont("MS Sans Serif", 11);
-    if (installed.contains(u("Tahoma")) && !installed.contains(u("MS Sans Serif"))) {
-        EXPECT_EQ(classic.family(), u("Tahoma"));
+    if (installed.contains(u8("Tahoma")) && !installed.contains(u8("MS Sans Serif"))) {
+        EXPECT_EQ(classic.family(), u8("Tahoma"));
         EXPECT_EQ(classic, pixelFont("Tahoma", 11));
     }
     const QFont named = pixelFont("MS Sans Serif", 11);
@@ -234,7 +232,7 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(image.rect(), Qt::TextSingleLine, u("Уголок равнополочный 12,5 мм"));
+        painter.drawText(image.rect(), Qt::TextSingleLine, u8("Уголок равнополочный 12,5 мм"));
         return image;
     };
     EXPECT_EQ(line(classic), line(named));
@@ -246,7 +244,7 @@ TEST(Startup, LayoutFamiliesAskForTheFontTheyComeOutAs)
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(image.rect(), Qt::TextWordWrap, u("Уголок равнополочный\nSheet 12,5 мм"));
+        painter.drawText(image.rect(), Qt::TextWordWrap, u8("Уголок равнополочный\nSheet 12,5 мм"));
         return std::make_pair(image, QFontMetrics(font).lineSpacing());
     };
     for (const char* family : {"Arial", "Tahoma"})
@@ -270,7 +268,7 @@ TEST(Startup, TheWidestClockTextIsTheWidestOfTheDay)
         int widest = -1;
         for (int h = 0; h < 24; ++h)
             for (int m = 0; m < 60; ++m)
-                widest = std::max(widest, metrics.horizontalAdvance(u("Текущее время: ") + FormatClockTime(QTime(h, m, m), locale)));
+                widest = std::max(widest, metrics.horizontalAdvance(u8("Текущее время: ") + FormatClockTime(QTime(h, m, m), locale)));
         EXPECT_EQ(metrics.horizontalAdvance(WidestClockText(metrics, locale)), widest) << locale.name().toStdString();
     }
 }
