@@ -21,11 +21,9 @@
 #include "shell/PageNumbers.h"
 #include "shell/Pictures.h"
 #include "shell/Shortcuts.h"
-#include "shell/StartPages.h"
 #include "shell/StatusLine.h"
 
 #include <QCloseEvent>
-#include <stdexcept>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -227,22 +225,11 @@ QList<PageEntry> TForm5::catalogPages()
 
 void TForm5::buildPages()
 {
-    QHash<QString, PageFactory> factories;
-    for (const PageEntry& entry : catalogPages())
-        factories.insert(QString::fromLatin1(entry.name), entry.create);
-
-    for (int number : kPageNumbers) {
+    for (const auto& [number, create] : framePages()) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
-        Page* page = nullptr;
-        if (number == kStartPage)
-            page = createStartPage(abcAnimationFrame1);
-        else if (number == kAdvertisingPage)
-            page = new DeferredPage(name, createAdvertisingPage, abcAnimationFrame1);
-        else if (PageFactory create = factories.value(name))
-            // A catalogue page builds its controls when it is first shown.
-            page = new DeferredPage(name, create, abcAnimationFrame1);
-        else
-            throw std::logic_error("no catalogue builds the page " + name.toStdString());
+        // The start page is there at once; every other page builds its controls when it
+        // is first shown.
+        Page* page = number == kStartPage ? create(abcAnimationFrame1) : new DeferredPage(name, create, abcAnimationFrame1);
         abcAnimationFrame1->addPage(page);
     }
     // The layout starts on the start page; nothing slides.

@@ -5,12 +5,12 @@ namespace tyz {
 
 std::span<const PageEntry> pipePages()
 {
-    static const PageEntry entries[] = {
-        {"abcPage34", &createWaterGasPipePage},
-        {"abcPage36", &createSpiralWeldedPipePage},
-        {"abcPage37", &createStraightWeldedPipePage},
-        {"abcPage38", &createCastIronPipePage},
-        {"abcPage42", &createSquarePipePage},
+    static constexpr PageEntry entries[] = {
+        pageEntry<waterGasPipePage>(&createWaterGasPipePage),
+        pageEntry<spiralWeldedPipePage>(&createSpiralWeldedPipePage),
+        pageEntry<straightWeldedPipePage>(&createStraightWeldedPipePage),
+        pageEntry<castIronPipePage>(&createCastIronPipePage),
+        pageEntry<squarePipePage>(&createSquarePipePage),
     };
     return entries;
 }
