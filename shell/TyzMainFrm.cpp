@@ -24,6 +24,8 @@
 #include "shell/StatusLine.h"
 
 #include <QCloseEvent>
+#include <future>
+#include <map>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -98,6 +100,10 @@ TForm5::TForm5(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
+    // A catalogue page's name is in its declaration, and reading the names builds every
+    // declaration (a millisecond or two on a cold start): done beside the window's own
+    // set-up. Declarations are plain data, safe to build on any thread.
+    std::future<std::map<int, PageFactory>> pages = std::async(std::launch::async, &framePages);
     installProgramStyle();
     ensureLayoutFont();
     setObjectName(QStringLiteral("Form5"));
@@ -109,7 +115,7 @@ TForm5::TForm5(QWidget* parent)
     setNoDataOwner(this);
 
     buildFrame();
-    buildPages();
+    buildPages(pages.get());
     FormCreate();
     // The about box and the tolerance dialog follow once the window is on the screen.
 }
@@ -223,9 +229,9 @@ QList<PageEntry> TForm5::catalogPages()
     return entries;
 }
 
-void TForm5::buildPages()
+void TForm5::buildPages(const std::map<int, PageFactory>& pages)
 {
-    for (const auto& [number, create] : framePages()) {
+    for (const auto& [number, create] : pages) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
         // The start page is there at once; every other page builds its controls when it
         // is first shown.

@@ -1,7 +1,8 @@
 #pragma once
 // How the main window finds the catalogue pages: each family lists its pages, each by its
 // declaration and the function that builds it. A page's name, abcPageN, and so its number
-// are written once: in its declaration.
+// are written once: in its declaration. The window reads the names as it starts, off its
+// own thread: a declaration function builds plain data and nothing of Qt's widgets.
 
 #include <span>
 
