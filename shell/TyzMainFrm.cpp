@@ -21,11 +21,11 @@
 #include "shell/PageNumbers.h"
 #include "shell/Pictures.h"
 #include "shell/Shortcuts.h"
-#include "shell/StartPages.h"
 #include "shell/StatusLine.h"
 
 #include <QCloseEvent>
-#include <stdexcept>
+#include <future>
+#include <map>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -41,6 +41,10 @@ TForm5::TForm5(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
+    // A catalogue page's name is in its declaration, and reading the names builds every
+    // declaration (a millisecond or two on a cold start): done beside the window's own
+    // set-up. Declarations are plain data, safe to build on any thread.
+    std::future<std::map<int, PageFactory>> pages = std::async(std::launch::async, &framePages);
     installProgramStyle();
     ensureLayoutFont();
     setObjectName(QStringLiteral("Form5"));
@@ -52,7 +56,7 @@ TForm5::TForm5(QWidget* parent)
     setNoDataOwner(this);
 
     buildFrame();
-    buildPages();
+    buildPages(pages.get());
     FormCreate();
     // The about box and the tolerance dialog follow once the window is on the screen.
 }
@@ -166,24 +170,13 @@ QList<PageEntry> TForm5::catalogPages()
     return entries;
 }
 
-void TForm5::buildPages()
+void TForm5::buildPages(const std::map<int, PageFactory>& pages)
 {
-    QHash<QString, PageFactory> factories;
-    for (const PageEntry& entry : catalogPages())
-        factories.insert(QString::fromLatin1(entry.name), entry.create);
-
-    for (int number : kPageNumbers) {
+    for (const auto& [number, create] : pages) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
-        Page* page = nullptr;
-        if (number == kStartPage)
-            page = createStartPage(abcAnimationFrame1);
-        else if (number == kAdvertisingPage)
-            page = new DeferredPage(name, createAdvertisingPage, abcAnimationFrame1);
-        else if (PageFactory create = factories.value(name))
-            // A catalogue page builds its controls when it is first shown.
-            page = new DeferredPage(name, create, abcAnimationFrame1);
-        else
-            throw std::logic_error("no catalogue builds the page " + name.toStdString());
+        // The start page is there at once; every other page builds its controls when it
+        // is first shown.
+        Page* page = number == kStartPage ? create(abcAnimationFrame1) : new DeferredPage(name, create, abcAnimationFrame1);
         abcAnimationFrame1->addPage(page);
     }
     // The layout starts on the start page; nothing slides.

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <map>
 
 #include "pages/common/PageCatalogue.h"
 
@@ -75,7 +76,7 @@ protected:
 private:
     void buildFrame();
     void buildMenu();
-    void buildPages();
+    void buildPages(const std::map<int, tyz::PageFactory>& pages);
     void FormClose();
     void createDialogs();
     void setStayOnTop(bool stayOnTop);

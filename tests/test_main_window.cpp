@@ -14,7 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/StatusBar.h"
 #include "shell/AnimationFrame.h"
-#include "shell/PageNumbers.h"
+#include "shell/PageCatalogues.h"
 #include "shell/StatusLine.h"
 #include "pages/seamless/ToleranceDialog.h"
 #include "shell/AboutFrm.h"
@@ -57,11 +57,14 @@ TEST(MainWindow, HoldsEveryPageWithTheStartPageShown)
 {
     auto form = makeMainWindow();
     EXPECT_EQ(form->pageFrame()->pages().size(), 52);
-    for (int number : kPageNumbers) {
+    // In the order of their numbers.
+    int index = 0;
+    for (const auto& [number, create] : framePages()) {
         const QString name = QStringLiteral("abcPage%1").arg(number);
         QWidget* page = form->findChild<QWidget*>(name);
         ASSERT_NE(page, nullptr) << number;
         EXPECT_EQ(page->parentWidget(), form->pageFrame()) << number;
+        EXPECT_EQ(form->pageFrame()->pages().value(index++), page) << number;
     }
     for (int unused : {12, 14, 19, 20, 21, 51})
         EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("abcPage%1").arg(unused)), nullptr);

@@ -1,12 +1,11 @@
-// Every registered page is built from a sound declaration under its catalogue name, and a
-// declaration that names a control it does not declare, or one of the wrong kind, fails
-// when its page is built.
+// Every registered page is built from its own sound declaration under that declaration's
+// name, and a declaration that names a control it does not declare, or one of the wrong
+// kind, fails when its page is built.
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <QWidget>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,33 +22,47 @@ using namespace tyz;
 
 namespace {
 
-TEST(PageDeclarations, EveryRegisteredPageIsBuiltFromASoundDeclarationUnderItsCatalogueName)
+TEST(PageDeclarations, EveryRegisteredPageIsBuiltFromItsOwnSoundDeclarationUnderItsName)
 {
     QSet<QString> names;
-    int declared = 0;
+    int pages = 0;
     for (const auto& catalogue : pageCatalogues()) {
         for (const PageEntry& entry : catalogue) {
-            SCOPED_TRACE(entry.name);
-            const QString name = QString::fromUtf8(entry.name);
+            SCOPED_TRACE(entry.name());
+            const QString name = QString::fromUtf8(entry.name());
             EXPECT_FALSE(names.contains(name)) << "listed twice";
             names.insert(name);
-            // The frame holds only the numbered pages; any other name would never show.
-            EXPECT_TRUE(std::any_of(kPageNumbers.begin(), kPageNumbers.end(),
-                                    [&](int n) { return name == QStringLiteral("abcPage%1").arg(n); }));
+            // The name gives the page its number in the frame, where the shell's own pages
+            // have theirs.
+            int number = 0;
+            ASSERT_NO_THROW(number = pageNumber(entry.name()));
+            EXPECT_NE(number, kStartPage);
+            EXPECT_NE(number, kAdvertisingPage);
 
             QWidget host;
             Page* page = nullptr;
             ASSERT_NO_THROW(page = entry.create(&host));
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->objectName(), name);
-            if (auto* calculation = qobject_cast<CalculationPage*>(page)) {
-                ++declared;
-                EXPECT_STREQ(calculation->decl().name, entry.name);
-                EXPECT_EQ(declarationFaults(calculation->decl()), QStringList());
-            }
+            auto* calculation = qobject_cast<CalculationPage*>(page);
+            ASSERT_NE(calculation, nullptr);
+            ++pages;
+            // The factory builds the page the entry names, not another declaration.
+            EXPECT_EQ(&calculation->decl(), &entry.decl());
+            EXPECT_EQ(declarationFaults(calculation->decl()), QStringList());
         }
     }
-    EXPECT_GE(declared, 21);
+    EXPECT_GE(pages, 21);
+}
+
+TEST(PageDeclarations, APageNumberIsTheNumberInThePagesName)
+{
+    EXPECT_EQ(pageNumber("abcPage4"), 4);
+    EXPECT_EQ(pageNumber("abcPage58"), 58);
+    for (const char* name : {"abcPage", "abcPage0", "abcPage-3", "abcPage4a", "abcpage4", "Page4", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(pageNumber(name), std::logic_error);
+    }
 }
 
 // A small sound declaration that each case below spoils in one place.

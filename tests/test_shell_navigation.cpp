@@ -9,6 +9,8 @@
 #include "platform/WrappedText.h"
 #include "shell/AnimationFrame.h"
 #include "shell/Navigator.h"
+#include "shell/NavigatorLayout.h"
+#include "shell/PageCatalogues.h"
 #include "shell/TyzMainFrm.h"
 
 #include <QApplication>
@@ -18,7 +20,9 @@
 #include <QFontMetricsF>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
@@ -134,6 +138,28 @@ TEST(Navigator, EveryItemCaptionAndLinkAsLaidOut)
     EXPECT_FALSE(linked.contains(QStringLiteral("abcPage10")));
     EXPECT_FALSE(linked.contains(QStringLiteral("abcPage41")));
     EXPECT_EQ(form->pageFrame()->pages().size(), 52);
+}
+
+// The navigator's layout and the catalogues are written apart: a page added to one only
+// would be unreachable, or an item would show nothing.
+TEST(Navigator, EveryItemNamesACataloguePageAndEveryCataloguePageHasOneItem)
+{
+    QTabWidget tabs;
+    buildNavigator(&tabs, {});
+    QMap<QString, int> items;  // page name: items naming it
+    for (ButtonList* l : tabs.findChildren<ButtonList*>())
+        for (const ButtonListItem& item : l->items())
+            ++items[item.link];
+    ASSERT_FALSE(items.isEmpty());
+
+    QSet<QString> catalogued;
+    for (const auto& catalogue : pageCatalogues())
+        for (const PageEntry& entry : catalogue)
+            catalogued.insert(QString::fromUtf8(entry.name()));
+    for (const QString& page : catalogued)
+        EXPECT_EQ(items.value(page), 1) << "items that show the catalogue page " << page.toStdString();
+    for (const QString& page : items.keys())
+        EXPECT_TRUE(catalogued.contains(page)) << "an item names " << page.toStdString() << ", which no catalogue has";
 }
 
 struct BarCase {

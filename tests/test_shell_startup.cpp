@@ -49,10 +49,10 @@ TEST(Startup, EveryCataloguePageWaitsUntilItIsShown)
     const QList<PageEntry> entries = TForm5::catalogPages();
     ASSERT_FALSE(entries.isEmpty());
     for (const PageEntry& entry : entries) {
-        auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u8(entry.name)));
-        ASSERT_NE(page, nullptr) << entry.name;
-        EXPECT_FALSE(page->isBuilt()) << entry.name;
-        EXPECT_TRUE(page->children().isEmpty()) << entry.name;
+        auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u8(entry.name())));
+        ASSERT_NE(page, nullptr) << entry.name();
+        EXPECT_FALSE(page->isBuilt()) << entry.name();
+        EXPECT_TRUE(page->children().isEmpty()) << entry.name();
     }
     // The start page is shown, so it is there; the advertising page waits as well.
     EXPECT_EQ(qobject_cast<DeferredPage*>(form->pageFrame()->page(u8("abcPage10"))), nullptr);
@@ -63,24 +63,24 @@ TEST(Startup, APageHasAllItsControlsFromTheMomentItIsShown)
 {
     for (const PageEntry& entry : TForm5::catalogPages()) {
         auto form = makeMainWindow();
-        QWidget* page = form->pageFrame()->page(u8(entry.name));
+        QWidget* page = form->pageFrame()->page(u8(entry.name()));
         form->ShowPage(page);
         // Sliding in, not yet in place: every control is there by its name already.
-        ASSERT_TRUE(form->pageFrame()->isSwitching()) << entry.name;
+        ASSERT_TRUE(form->pageFrame()->isSwitching()) << entry.name();
         QWidget* built = DeferredPage::controlsOf(page);
-        ASSERT_NE(built, nullptr) << entry.name;
-        EXPECT_EQ(built->objectName(), u8(entry.name));
-        EXPECT_TRUE(built->isVisible()) << entry.name;
-        EXPECT_EQ(built->geometry(), page->rect()) << entry.name;
+        ASSERT_NE(built, nullptr) << entry.name();
+        EXPECT_EQ(built->objectName(), u8(entry.name()));
+        EXPECT_TRUE(built->isVisible()) << entry.name();
+        EXPECT_EQ(built->geometry(), page->rect()) << entry.name();
 
         // The same controls, in the same tab order, as the page built on its own.
         QWidget standalone;
         Page* reference = entry.create(&standalone);
         const QStringList names = tabStopNames(reference);
-        EXPECT_FALSE(names.isEmpty()) << entry.name;
+        EXPECT_FALSE(names.isEmpty()) << entry.name();
         for (const QString& name : names)
-            EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << entry.name << " " << name.toStdString();
-        EXPECT_EQ(tabOrder(built, names), tabOrder(reference, names)) << entry.name;
+            EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << entry.name() << " " << name.toStdString();
+        EXPECT_EQ(tabOrder(built, names), tabOrder(reference, names)) << entry.name();
         form->pageFrame()->finishSwitch();
     }
 }

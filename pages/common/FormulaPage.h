@@ -7,7 +7,7 @@
 //
 // A page is declared as a FormulaPageDecl: the usual PageDecl (controls, roles, captions,
 // clear steps, status text; the size list's items as its ControlDecl::items) plus the grades,
-// the density and the outputs of each mode. It is registered with formulaPage<decl>. A
+// the density and the outputs of each mode. It is registered with pageEntry<decl>(). A
 // formula is a plain function of FormulaInputs; a page with a further control of its own
 // (a helper button, an enabling step) subclasses FormulaPage for that alone.
 
@@ -105,6 +105,20 @@ template <const FormulaPageDecl& (*Decl)()>
 Page* formulaPage(QWidget* parent)
 {
     return createFormulaPage(Decl(), parent);
+}
+
+template <const FormulaPageDecl& (*Decl)()>
+const PageDecl& formulaPageDecl()
+{
+    return Decl().page;
+}
+
+// A catalogue's entry for the formula page that Decl declares; the factory builds a page
+// with a further control of its own.
+template <const FormulaPageDecl& (*Decl)()>
+constexpr PageEntry pageEntry(PageFactory create = &formulaPage<Decl>)
+{
+    return {&formulaPageDecl<Decl>, create};
 }
 
 }  // namespace tyz

@@ -6,14 +6,14 @@ namespace tyz {
 
 std::span<const PageEntry> nonferrousPages()
 {
-    static const PageEntry entries[] = {
-        {"abcPage43", &formulaPage<brassSquareBarPage>},
-        {"abcPage44", &createCopperSheetStripPage},
-        {"abcPage45", &formulaPage<copperRoundBarPage>},
-        {"abcPage46", &formulaPage<brassRoundBarPage>},
-        {"abcPage50", &declaredPage<brassNutPage>},
-        {"abcPage57", &createCopperPowerCablePage},
-        {"abcPage58", &createAluminiumPowerCablePage},
+    static constexpr PageEntry entries[] = {
+        pageEntry<brassSquareBarPage>(),
+        pageEntry<copperSheetStripPage>(&createCopperSheetStripPage),
+        pageEntry<copperRoundBarPage>(),
+        pageEntry<brassRoundBarPage>(),
+        pageEntry<brassNutPage>(),
+        pageEntry<copperPowerCablePage>(&createCopperPowerCablePage),
+        pageEntry<aluminiumPowerCablePage>(&createAluminiumPowerCablePage),
     };
     return entries;
 }

@@ -6,15 +6,15 @@ namespace tyz {
 
 std::span<const PageEntry> wirePages()
 {
-    static const PageEntry entries[] = {
-        {"abcPage40", &formulaPage<brassWirePage>},
-        {"abcPage47", &formulaPage<constantanWirePage>},
-        {"abcPage48", &formulaPage<alloyWirePage>},
-        {"abcPage52", &formulaPage<tinZincBronzeWirePage>},
-        {"abcPage53", &formulaPage<siliconManganeseBronzeWirePage>},
-        {"abcPage54", &formulaPage<berylliumBronzeWirePage>},
-        {"abcPage55", &formulaPage<thermoelectrodeWirePage>},
-        {"abcPage56", &formulaPage<nickelSilverWirePage>},
+    static constexpr PageEntry entries[] = {
+        pageEntry<brassWirePage>(),
+        pageEntry<constantanWirePage>(),
+        pageEntry<alloyWirePage>(),
+        pageEntry<tinZincBronzeWirePage>(),
+        pageEntry<siliconManganeseBronzeWirePage>(),
+        pageEntry<berylliumBronzeWirePage>(),
+        pageEntry<thermoelectrodeWirePage>(),
+        pageEntry<nickelSilverWirePage>(),
     };
     return entries;
 }

@@ -5,12 +5,12 @@ namespace tyz {
 
 std::span<const PageEntry> pipePages()
 {
-    static const PageEntry entries[] = {
-        {"abcPage34", &createWaterGasPipePage},
-        {"abcPage36", &createSpiralWeldedPipePage},
-        {"abcPage37", &declaredPage<straightWeldedPipePage>},
-        {"abcPage38", &createCastIronPipePage},
-        {"abcPage42", &declaredPage<squarePipePage>},
+    static constexpr PageEntry entries[] = {
+        pageEntry<waterGasPipePage>(&createWaterGasPipePage),
+        pageEntry<spiralWeldedPipePage>(&createSpiralWeldedPipePage),
+        pageEntry<straightWeldedPipePage>(),
+        pageEntry<castIronPipePage>(&createCastIronPipePage),
+        pageEntry<squarePipePage>(),
     };
     return entries;
 }

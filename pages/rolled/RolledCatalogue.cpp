@@ -6,15 +6,15 @@ namespace tyz {
 
 std::span<const PageEntry> rolledPages()
 {
-    static const PageEntry entries[] = {
-        {"abcPage8", &createStripPage},
-        {"abcPage7", &declaredPage<hexagonBarPage>},
-        {"abcPage24", &declaredPage<roundBarPage>},
-        {"abcPage25", &createOrdinarySquarePage},
-        {"abcPage26", &createCalibratedSquarePage},
-        {"abcPage30", &declaredPage<squareRodPage>},
-        {"abcPage31", &declaredPage<roundRodPage>},
-        {"abcPage39", &createHotRolledTapePage},
+    static constexpr PageEntry entries[] = {
+        pageEntry<stripPage>(&createStripPage),
+        pageEntry<hexagonBarPage>(),
+        pageEntry<roundBarPage>(),
+        pageEntry<ordinarySquarePage>(&createOrdinarySquarePage),
+        pageEntry<calibratedSquarePage>(&createCalibratedSquarePage),
+        pageEntry<squareRodPage>(),
+        pageEntry<roundRodPage>(),
+        pageEntry<hotRolledTapePage>(&createHotRolledTapePage),
     };
     return entries;
 }

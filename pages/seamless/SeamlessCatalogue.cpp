@@ -6,8 +6,8 @@ namespace tyz {
 
 std::span<const PageEntry> seamlessPages()
 {
-    static const PageEntry entries[] = {
-        {"abcPage35", &createSeamlessPipePage},
+    static constexpr PageEntry entries[] = {
+        pageEntry<seamlessPipePage>(&createSeamlessPipePage),
     };
     return entries;
 }

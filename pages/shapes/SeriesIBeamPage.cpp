@@ -130,6 +130,8 @@ const Series kSeries[] = {
     {kColumnSeries, "Текущий расчет: СТО АСЧМ 20-93 - колонные"},
 };
 
+}  // namespace
+
 const PageDecl& seriesIBeamPage()
 {
     static const PageDecl decl{
@@ -170,6 +172,7 @@ const PageDecl& seriesIBeamPage()
     return decl;
 }
 
+namespace {
 class SeriesIBeamPage : public CalculationPage {
 public:
     explicit SeriesIBeamPage(QWidget* parent) : CalculationPage(seriesIBeamPage(), parent)
