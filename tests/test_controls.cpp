@@ -568,8 +568,8 @@ TEST(Labels, EveryPageKeepsItsLabelHeightsThroughModeSwitches)
     int walked = 0;
     for (const auto& catalogue : pageCatalogues()) {
         for (const PageEntry& entry : catalogue) {
-            SCOPED_TRACE(entry.name);
-            PageDriver p(form.get(), entry.name);
+            SCOPED_TRACE(entry.name());
+            PageDriver p(form.get(), entry.name());
             auto* page = qobject_cast<CalculationPage*>(p.page());
             ASSERT_NE(page, nullptr);
             const char* selector = page->decl().modeSelector;

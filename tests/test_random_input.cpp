@@ -149,7 +149,7 @@ std::set<std::string> cataloguePages()
     std::set<std::string> names;
     for (const auto& catalogue : pageCatalogues())
         for (const PageEntry& entry : catalogue)
-            names.insert(entry.name);
+            names.insert(entry.name());
     return names;
 }
 
