@@ -2,7 +2,7 @@
 
 #include "platform/Fonts.h"
 
-#include "shell/Navigator.h"
+#include "shell/ButtonBar.h"
 
 #include <QTabWidget>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "platform/StatusBar.h"
 #include "platform/WrappedText.h"
 #include "shell/AnimationFrame.h"
-#include "shell/Navigator.h"
+#include "shell/ButtonBar.h"
 #include "shell/NavigatorLayout.h"
 #include "shell/PageCatalogues.h"
 #include "shell/TyzMainFrm.h"

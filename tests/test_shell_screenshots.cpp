@@ -8,7 +8,7 @@
 #include "shell/AboutFrm.h"
 #include "shell/AnimationFrame.h"
 #include "shell/Pictures.h"
-#include "shell/Navigator.h"
+#include "shell/ButtonBar.h"
 #include "shell/RotatedLabel.h"
 #include "shell/ScrollText.h"
 #include "shell/TyzMainFrm.h"

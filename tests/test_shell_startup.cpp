@@ -23,7 +23,7 @@
 #include "shell/AnimationFrame.h"
 #include "shell/Banner.h"
 #include "shell/DeferredPage.h"
-#include "shell/Navigator.h"
+#include "shell/ButtonBar.h"
 #include "shell/Pictures.h"
 #include "shell/StatusLine.h"
 #include "shell/TyzMainFrm.h"
