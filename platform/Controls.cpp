@@ -405,11 +405,6 @@ void ComboBox::wheelEvent(QWheelEvent* event)
     event->ignore();
 }
 
-void ComboBox::keyPressEvent(QKeyEvent* event)
-{
-    QComboBox::keyPressEvent(event);
-}
-
 // ---------------------------------------------------------------- Page
 
 Page::Page(QWidget* parent) : QWidget(parent)

@@ -150,7 +150,6 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;  // keys in the open drop-down
 
 private:

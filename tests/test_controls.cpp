@@ -11,11 +11,14 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "numbers/Exceptions.h"
 #include "pages/common/Boxes.h"
+#include "pages/common/CalculationPage.h"
 #include "platform/ControlOps.h"
 #include "platform/Controls.h"
-#include "numbers/Exceptions.h"
 #include "platform/Fonts.h"
+#include "shell/PageCatalogues.h"
+#include "shell/TyzMainFrm.h"
 
 using namespace tyz;
 using namespace testing_support;
@@ -531,15 +534,7 @@ TEST(MessageBoxes, TheRealWarningBoxStaysAboveOtherWindows)
     EXPECT_TRUE(seen);
 }
 
-}  // namespace
-
 // ------------------------------------------------------------------ labels
-
-#include "pages/common/CalculationPage.h"
-#include "shell/PageCatalogues.h"
-#include "shell/TyzMainFrm.h"
-
-namespace {
 
 // A label placed at the layout's height takes the width of each new text and keeps its height.
 TEST(Labels, ARewrittenTextFitsTheWidthAndKeepsTheHeight)
@@ -589,7 +584,7 @@ TEST(Labels, EveryPageKeepsItsLabelHeightsThroughModeSwitches)
             ++walked;
         }
     }
-    EXPECT_GE(walked, 49);  // every page but the one without modes
+    EXPECT_EQ(walked, 49);  // every page but the one without modes
 }
 
 }  // namespace
