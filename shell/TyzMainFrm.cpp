@@ -162,11 +162,11 @@ void TForm5::buildMenu()
     enableMenuBarKeys(bar);
 }
 
-QList<PageEntry> TForm5::catalogPages()
+QList<PageEntry> TForm5::cataloguePages()
 {
     QList<PageEntry> entries;
-    for (const auto& catalog : pageCatalogues())
-        for (const PageEntry& entry : catalog)
+    for (const auto& catalogue : pageCatalogues())
+        for (const PageEntry& entry : catalogue)
             entries.append(entry);
     return entries;
 }

@@ -39,7 +39,7 @@ public:
     void ShowPage(QWidget* page);
 
     // Every catalogue page the families register, with the function that builds it.
-    static QList<tyz::PageEntry> catalogPages();
+    static QList<tyz::PageEntry> cataloguePages();
 
     tyz::AnimationFrame* pageFrame() const { return abcAnimationFrame1; }
     tyz::StatusBar* statusLine() const { return StatusBar1; }

@@ -46,7 +46,7 @@ QStringList tabStopNames(QWidget* page)
 TEST(Startup, EveryCataloguePageWaitsUntilItIsShown)
 {
     auto form = makeMainWindow();
-    const QList<PageEntry> entries = TForm5::catalogPages();
+    const QList<PageEntry> entries = TForm5::cataloguePages();
     ASSERT_FALSE(entries.isEmpty());
     for (const PageEntry& entry : entries) {
         auto* page = qobject_cast<DeferredPage*>(form->pageFrame()->page(u8(entry.name())));
@@ -61,7 +61,7 @@ TEST(Startup, EveryCataloguePageWaitsUntilItIsShown)
 
 TEST(Startup, APageHasAllItsControlsFromTheMomentItIsShown)
 {
-    for (const PageEntry& entry : TForm5::catalogPages()) {
+    for (const PageEntry& entry : TForm5::cataloguePages()) {
         auto form = makeMainWindow();
         QWidget* page = form->pageFrame()->page(u8(entry.name()));
         form->ShowPage(page);
