@@ -52,7 +52,7 @@ TEST(PageDeclarations, EveryRegisteredPageIsBuiltFromItsOwnSoundDeclarationUnder
             EXPECT_EQ(declarationFaults(calculation->decl()), QStringList());
         }
     }
-    EXPECT_GE(pages, 21);
+    EXPECT_EQ(pages, 50);  // every catalogue page
 }
 
 TEST(PageDeclarations, APageNumberIsTheNumberInThePagesName)

@@ -186,6 +186,20 @@ const RepickCase kCases[] = {
     {"abcPage22", {pickAt("ComboBox26", 1), pickAt("ComboBox27", 1), press("Button43")},
      "ComboBox26", {},
      {{"ComboBox27", nullptr, -1}}},
+    // The second lists of the angle and tape pages have no handlers: a thickness picked again
+    // leaves the page as it was.
+    {"abcPage18", {pickAt("ComboBox19", 1), pickAt("ComboBox18", 1), press("Button35")},
+     "ComboBox18", {},
+     {}},
+    {"abcPage22", {pickAt("ComboBox26", 1), pickAt("ComboBox27", 1), press("Button43")},
+     "ComboBox27", {},
+     {}},
+    {"abcPage23", {pickAt("ComboBox28", 1), pickAt("ComboBox29", 1), press("Button45")},
+     "ComboBox29", {},
+     {}},
+    {"abcPage39", {pick("ComboBox52", "20"), pick("ComboBox53", "1.4"), press("Button78")},
+     "ComboBox53", {},
+     {}},
     // Tinplate: a size change drops the chosen thickness; a thickness change empties both
     // results.
     {"abcPage27", kTinplateCalculated,

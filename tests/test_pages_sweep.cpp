@@ -87,9 +87,9 @@ TEST_F(Sweep, EverySizeOfEveryTablePageAnswersInBothModes)
             }
         }
     }
-    EXPECT_GE(pagesSwept, 21);
+    EXPECT_EQ(pagesSwept, 38);  // every page that computes from a table
     // Every row of every table, in both modes where the page has them.
-    EXPECT_GE(calculations, 961) << calculations;
+    EXPECT_EQ(calculations, 8455) << calculations;
 }
 
 }  // namespace
