@@ -62,38 +62,30 @@ TEST_F(BrassNutPage, CaptionComesFirstOnlyOnTheBrassPage)
     EXPECT_EQ(firstTwo(tyz::steelNutPage()), QStringList({"RadioGroup48", "Label296"}));
 }
 
-TEST_F(BrassNutPage, WorkedExamplesWithComma)
+// The worked examples, written with the point, under either decimal separator: with the
+// comma the quantity is typed and the result read with the comma.
+TEST_F(BrassNutPage, WorkedExamplesUnderEitherSeparator)
 {
-    SeparatorScope comma(u',');
-    PageDriver p(form.get(), "abcPage50");
-    runSingleListCases(p, kNut, {
-        {0, 1, "1", "0,000753"},
-        {0, 8, "250", "3,0375"},
-        {0, 14, "1000", "159,64"},
-        {1, 1, "1", "1328,02124833997"},
-        {1, 8, "1", "82,3045267489712"},
-        {1, 14, "1", "6,26409421197695"},
-        {1, 1, "0,753", "1000"},
-        // Rows across the table.
-        {0, 2, "1000", "1,216"},   {1, 2, "1", "822,368421052632"},
-        {0, 10, "1000", "20,238"}, {1, 10, "1", "49,4119972329282"},
-        {0, 13, "1000", "98,51"},  {1, 13, "1", "10,1512536798295"},
-        // Zero and negative quantities pass unchanged.
-        {0, 5, "0", "0"},          {1, 5, "-1", "-209,424083769634"},
-    });
-    EXPECT_EQ(boxes.count(), 0);
-}
-
-TEST_F(BrassNutPage, WorkedExamplesWithPoint)
-{
-    PageDriver p(form.get(), "abcPage50");
-    runSingleListCases(p, kNut, {
-        {0, 1, "1", "0.000753"},
-        {0, 8, "250", "3.0375"},
-        {1, 1, "1", "1328.02124833997"},
-        {1, 14, "1", "6.26409421197695"},
-        {1, 1, "0.753", "1000"},
-    });
+    for (QChar separator : {u'.', u','}) {
+        SCOPED_TRACE(QString(separator).toStdString());
+        SeparatorScope scope(separator);
+        PageDriver p(form.get(), "abcPage50");
+        runSingleListCases(p, kNut, {
+            {0, 1, "1", "0.000753"},
+            {0, 8, "250", "3.0375"},
+            {0, 14, "1000", "159.64"},
+            {1, 1, "1", "1328.02124833997"},
+            {1, 8, "1", "82.3045267489712"},
+            {1, 14, "1", "6.26409421197695"},
+            {1, 1, "0.753", "1000"},
+            // Rows across the table.
+            {0, 2, "1000", "1.216"},   {1, 2, "1", "822.368421052632"},
+            {0, 10, "1000", "20.238"}, {1, 10, "1", "49.4119972329282"},
+            {0, 13, "1000", "98.51"},  {1, 13, "1", "10.1512536798295"},
+            // Zero and negative quantities pass unchanged.
+            {0, 5, "0", "0"},          {1, 5, "-1", "-209.424083769634"},
+        }, CaseTexts::WithPoint);
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 
