@@ -40,4 +40,16 @@ private:
     QChar m_previous;
 };
 
+// Runs the body once under each decimal separator, the point first; a failure names the
+// separator in force.
+template <class Body>
+void underEitherSeparator(Body body)
+{
+    for (QChar separator : {QChar(u'.'), QChar(u',')}) {
+        SCOPED_TRACE(QString(separator).toStdString());
+        SeparatorScope scope(separator);
+        body();
+    }
+}
+
 }  // namespace testing_support

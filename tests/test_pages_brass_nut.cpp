@@ -66,9 +66,7 @@ TEST_F(BrassNutPage, CaptionComesFirstOnlyOnTheBrassPage)
 // comma the quantity is typed and the result read with the comma.
 TEST_F(BrassNutPage, WorkedExamplesUnderEitherSeparator)
 {
-    for (QChar separator : {u'.', u','}) {
-        SCOPED_TRACE(QString(separator).toStdString());
-        SeparatorScope scope(separator);
+    underEitherSeparator([&] {
         PageDriver p(form.get(), "abcPage50");
         runSingleListCases(p, kNut, {
             {0, 1, "1", "0.000753"},
@@ -85,7 +83,7 @@ TEST_F(BrassNutPage, WorkedExamplesUnderEitherSeparator)
             // Zero and negative quantities pass unchanged.
             {0, 5, "0", "0"},          {1, 5, "-1", "-209.424083769634"},
         }, CaseTexts::WithPoint);
-    }
+    });
     EXPECT_EQ(boxes.count(), 0);
 }
 

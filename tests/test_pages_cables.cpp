@@ -134,9 +134,7 @@ TEST_F(CablePages, CoefficientsAcrossTheTables)
 // comma the quantity is typed and the result read with the comma.
 TEST_F(CablePages, WorkedExamplesUnderEitherSeparator)
 {
-    for (QChar separator : {u'.', u','}) {
-        SCOPED_TRACE(QString(separator).toStdString());
-        SeparatorScope scope(separator);
+    underEitherSeparator([&] {
         PageDriver copper(form.get(), "abcPage57");
         runSingleListCases(copper, kCopper.singleList(), {
             {0, 0, "1", "0.067"},
@@ -154,7 +152,7 @@ TEST_F(CablePages, WorkedExamplesUnderEitherSeparator)
             {0, 1, "10", "0.97"},
             {1, 29, "1", "0.85034"},
         }, CaseTexts::WithPoint);
-    }
+    });
     EXPECT_EQ(boxes.count(), 0);
 }
 
